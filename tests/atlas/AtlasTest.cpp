@@ -1,0 +1,191 @@
+#include "atlas/Build.h"
+#include "atlas/Files.h"
+#include "atlas/Page.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+namespace Atlas {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace testing;
+
+constexpr Texel Red{255, 0, 0, 255};
+constexpr Texel Blue{0, 0, 255, 255};
+constexpr Texel White{255, 255, 255, 255};
+constexpr std::string_view Square = R"(viewBox="0 0 8 8")";
+constexpr std::string_view RedFill = R"(<rect width="100%" height="100%" fill="red"/>)";
+
+class AtlasTest : public Test {
+protected:
+    ~AtlasTest() override { fs::remove_all(m_Root); }
+
+    void Draw(const std::string& path, std::string_view attributes = Square, std::string_view body = RedFill) const {
+        fs::create_directories((m_Art / path).parent_path());
+        WriteFile(m_Art / path,
+                  fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
+    }
+
+    std::vector<std::string> Build() const { return BuildAtlases(m_Art, m_Output); }
+    json Index() const { return json::parse(ReadFile(m_Output / "Kit.json")); }
+    Bitmap PageImage(int page) const { return Bitmap::Load(m_Output / Index()["pages"][page]["file"]); }
+
+    /// A texel counted from the corner that the sprite's `key` gives.
+    Texel TexelOf(const std::string& name, glm::ivec2 at, const char* key = "rect") const {
+        const json sprite = Index()["sprites"].at(name);
+        return PageImage(sprite["page"]).At(Point(sprite.at(key)) + at);
+    }
+
+    static glm::ivec2 Point(const json& list) { return {list[0].get<int>(), list[1].get<int>()}; }
+
+    std::string m_Root = MakeFolder();
+    fs::path m_Art = m_Root + "/art";
+    fs::path m_Output = m_Root + "/atlases";
+
+private:
+    static std::string MakeFolder() {
+        std::string pattern = TempDir() + "atlas-XXXXXX";
+        return mkdtemp(pattern.data());
+    }
+};
+
+TEST_F(AtlasTest, ClipPathsAndUse_Survive) {
+    Draw("Kit/Card/half.svg", R"(width="20" height="10")", R"svg(
+        <defs><rect id="all" width="20" height="10"/></defs>
+        <clipPath id="left"><rect width="10" height="10"/></clipPath>
+        <use href="#all" fill="blue"/><use href="#all" fill="red" clip-path="url(#left)"/>)svg");
+    Build();
+
+    EXPECT_EQ(TexelOf("Card/half", {9, 5}), Red);
+    EXPECT_EQ(TexelOf("Card/half", {10, 5}), Blue);
+    const json sprite = Index()["sprites"]["Card/half"];
+    EXPECT_EQ(sprite["pivot"], json({0.5, 0.5}));
+    EXPECT_FALSE(sprite.contains("border") || sprite.contains("flash"));
+}
+
+TEST_F(AtlasTest, SizeBorderAndPivot_AreInReferencePixelsFromTheBottomLeft) {
+    Draw("Kit/frame.svg", R"(viewBox="-20 -10 40 20" data-scale="2" data-pivot="-10 15" data-border="1 2 3 4")");
+    Build();
+
+    const json sprite = Index()["sprites"]["frame"];
+    EXPECT_THAT(sprite["rect"], ElementsAre(_, _, 80, 40));
+    EXPECT_EQ(sprite["size"], json({40, 20}));
+    EXPECT_EQ(sprite["pivot"], json({0.25, -0.25}));
+    EXPECT_EQ(sprite["border"], json({1, 4, 3, 2}));
+}
+
+TEST_F(AtlasTest, Texels_HaveStraightAlphaBledEdgesAndASilhouette) {
+    Draw("Kit/veil.svg", R"(viewBox="0 0 8 8" data-flash="true")",
+         R"(<rect width="4" height="8" fill="red" opacity="0.2"/>)");
+    Build();
+
+    EXPECT_EQ(TexelOf("veil", {0, 0}), (Texel{255, 0, 0, 51}));
+    EXPECT_EQ(TexelOf("veil", {-2, -2}), TexelOf("veil", {0, 0}));
+    EXPECT_EQ(TexelOf("veil", {4, 0}), (Texel{255, 0, 0, 0}));
+    EXPECT_EQ(TexelOf("veil", {3, 7}, "flash"), (Texel{255, 255, 255, 51}));
+    EXPECT_EQ(TexelOf("veil", {4, 7}, "flash").a, 0);
+}
+
+TEST_F(AtlasTest, Layers_AreDrawnAloneTrimmedAndPivotedOnTheirJoints) {
+    Draw("Kit/Hero.svg", R"(viewBox="-50 -90 100 100" data-layers="true" data-scale="2" data-pivot="0 0")", R"svg(
+        <g id="body"><g id="belt"><rect x="-9.5" y="-39.5" width="19" height="39" fill="red"/></g></g>
+        <g id="head" data-pivot="0 -30" transform="translate(0 -30)">
+          <rect x="-4.5" y="-14.5" width="19" height="19" fill="blue"/>
+        </g>)svg");
+    Build();
+
+    const json sprites = Index()["sprites"];
+    EXPECT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites["Hero/body"]["size"], json({20, 40}));
+    EXPECT_EQ(sprites["Hero/body"]["pivot"], json({0.5, 0}));
+    EXPECT_EQ(sprites["Hero/head"]["size"], json({20, 20}));
+    EXPECT_EQ(sprites["Hero/head"]["pivot"], json({0.25, 0.25}));
+    EXPECT_EQ(TexelOf("Hero/body", {20, 10}), Red) << "the head covers this spot";
+    EXPECT_EQ(TexelOf("Hero/head", {1, 1}), Blue);
+}
+
+TEST_F(AtlasTest, WhatOnePageCannotHold_SpillsOntoMoreThatGoWhenNoLongerNeeded) {
+    Draw("Kit/largest.svg", fmt::format(R"(width="{0}" height="{0}")", MaxSpriteSide));
+    Draw("Kit/other.svg", R"(width="300" height="300")");
+    Build();
+
+    const json pages = Index()["pages"];
+    ASSERT_EQ(pages.size(), 2u);
+    for (int page : {0, 1}) {
+        const Bitmap image = PageImage(page);
+        EXPECT_EQ(image.Size(), Point(pages[page]["size"]));
+        EXPECT_LE(std::max(image.Size().x, image.Size().y), 2048);
+        EXPECT_EQ(image.At(Point(pages[page]["solid"])), White);
+    }
+    EXPECT_EQ(TexelOf("other", {299, 299}), Red);
+
+    fs::remove(m_Art / "Kit/largest.svg");
+    Build();
+    EXPECT_FALSE(fs::exists(m_Output / "Kit.1.png"));
+}
+
+TEST_F(AtlasTest, OnlyTheAtlasThatChanged_IsPackedAgain) {
+    Draw("Kit/a.svg");
+    Draw("Units/a.svg");
+    EXPECT_THAT(Build(), ElementsAre("Kit", "Units"));
+    EXPECT_THAT(Build(), IsEmpty());
+
+    Draw("Units/a.svg", R"(viewBox="0 0 9 9")");
+    EXPECT_THAT(Build(), ElementsAre("Units"));
+    Draw("Kit/b.svg");
+    EXPECT_THAT(Build(), ElementsAre("Kit"));
+    fs::rename(m_Art / "Kit/b.svg", m_Art / "Kit/c.svg");
+    EXPECT_THAT(Build(), ElementsAre("Kit"));
+
+    const std::string page = ReadFile(m_Output / "Kit.0.png");
+    fs::remove(m_Output / "Kit.0.png");
+    EXPECT_THAT(Build(), ElementsAre("Kit"));
+    EXPECT_EQ(ReadFile(m_Output / "Kit.0.png"), page);
+
+    fs::remove_all(m_Art / "Units");
+    EXPECT_THAT(Build(), IsEmpty());
+    EXPECT_FALSE(fs::exists(m_Output / "Units.json") || fs::exists(m_Output / "Units.0.png"));
+}
+
+TEST_F(AtlasTest, ABadPicture_IsNamedInOneLineAndTheLastGoodAtlasStays) {
+    struct Case {
+        std::string_view attributes;
+        std::string_view body;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {Square, "\n<g>", "line 2"},
+        {Square, "<lost:prefix/>", "prefix"},
+        {Square, R"(<use href="#gone"/>)", "#gone"},
+        {Square, R"svg(<g clip-path="url(#gone)"/>)svg", "#gone"},
+        {Square, R"(<g id="a"/><g id="a"/>)", "twice"},
+        {"", "", "viewBox"},
+        {R"(viewBox="0 0 8 8" width="16")", "", "width"},
+        {R"(viewBox="0 0 8 8" data-pivot="4")", "", "data-pivot"},
+        {R"(viewBox="0 0 8 8" data-pivto="4 4")", "", "data-pivto"},
+        {R"(viewBox="0 0 8 8" data-border="4 0 4 0")", "", "data-border"},
+        {R"(viewBox="0 0 8 8" data-scale="0")", "", "data-scale"},
+        {R"(viewBox="0 0 8 8" data-flash="yes")", "", "data-flash"},
+        {R"(viewBox="0 0 8 8" data-layers="true")", R"(<g id="arm"/>)", "\"arm\""},
+        {R"(viewBox="0 0 8 8" data-layers="true")", R"(<g id="head"><circle r="4"/></g>)", "bad/head.svg"},
+        {R"(viewBox="0 0 1500 8" data-scale="2")", "", "too large"},
+        {R"(viewBox="0 0 1100 1100" data-flash="true")", "", "too large"},
+    };
+    Draw("Kit/bad/head.svg");
+    Build();
+    const json good = Index();
+
+    for (const auto& [attributes, body, complaint] : cases) {
+        Draw("Kit/bad.svg", attributes, body);
+        EXPECT_THAT([&] { Build(); }, ThrowsMessage<Error>(AllOf(HasSubstr("Kit/bad.svg: "), HasSubstr(complaint),
+                                                                 Not(HasSubstr("\n")))));
+        EXPECT_EQ(Index(), good);
+    }
+}
+
+} // namespace
+} // namespace Atlas

@@ -1,0 +1,195 @@
+#include "atlas/Build.h"
+
+#include "atlas/Files.h"
+#include "atlas/Page.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <map>
+#include <thread>
+
+namespace Atlas {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// Of "<Atlas>.stamp", which holds the fingerprint of the sources and then a line for each file made from them.
+constexpr std::string_view StampExtension = ".stamp";
+
+/// Runs `work(index)` on every core. Of several failures, the one with the lowest index is thrown.
+template <class Work>
+auto InParallel(std::size_t count, Work work) {
+    using Result = decltype(work(0));
+    std::vector<std::packaged_task<Result(std::size_t)>> tasks;
+    std::vector<std::future<Result>> results;
+    for (std::size_t index = 0; index < count; ++index) {
+        results.push_back(tasks.emplace_back(work).get_future());
+    }
+
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1u));
+    for (std::jthread& worker : workers) {
+        worker = std::jthread([&] {
+            for (std::size_t index = next++; index < count; index = next++) {
+                tasks[index](index);
+            }
+        });
+    }
+
+    std::vector<Result> values;
+    for (auto& result : results) {
+        values.push_back(result.get());
+    }
+    return values;
+}
+
+/// Each atlas's sources, in the order of their names.
+std::map<std::string, std::vector<Source>> ReadSources(const fs::path& art) {
+    if (!fs::is_directory(art)) {
+        throw Error(art, "is not a folder");
+    }
+    std::map<std::string, std::vector<Source>> atlases;
+    for (const fs::path& file : fs::recursive_directory_iterator(art)) {
+        // Editors keep their locks and backups in hidden files.
+        if (file.extension() != ".svg" || file.filename().string().starts_with('.')) {
+            continue;
+        }
+        const std::string path = file.lexically_relative(art).replace_extension().generic_string();
+        const std::size_t slash = path.find('/');
+        if (slash == std::string::npos) {
+            throw Error(file, "belongs to no atlas: move it into a folder");
+        }
+        atlases[path.substr(0, slash)].push_back({file, path.substr(slash + 1), ReadFile(file)});
+    }
+    for (auto& [name, sources] : atlases) {
+        std::ranges::sort(sources, {}, &Source::name);
+    }
+    return atlases;
+}
+
+/// Made of names and contents, not of times, so that switching branches repacks only what really differs.
+std::string Fingerprint(std::span<const Source> sources) {
+    std::string all;
+    for (const Source& source : sources) {
+        all += source.name + '\0' + source.svg + '\0';
+    }
+    return fmt::format("{:016x}", std::hash<std::string>()(all));
+}
+
+std::vector<Sprite> DrawAll(std::span<const Source> sources) {
+    std::vector<Sprite> sprites;
+    for (auto& drawn : InParallel(sources.size(), [&](std::size_t index) { return DrawSprites(sources[index]); })) {
+        std::ranges::move(drawn, std::back_inserter(sprites));
+    }
+    std::ranges::sort(sprites, {}, [](const Sprite& sprite) { return std::tie(sprite.name, sprite.file); });
+    if (const auto twin = std::ranges::adjacent_find(sprites, {}, &Sprite::name); twin != sprites.end()) {
+        throw Error(twin->file, "the sprite \"{}\" also comes from {}", twin->name, std::next(twin)->file.string());
+    }
+    return sprites;
+}
+
+template <class T>
+json Pair(glm::vec<2, T> vector) {
+    return {vector.x, vector.y};
+}
+
+json Describe(const Placement& placement, std::size_t page) {
+    const Sprite& sprite = *placement.sprite;
+    json entry{{"page", page},
+               {"rect", {placement.corner.x, placement.corner.y, sprite.bitmap.Size().x, sprite.bitmap.Size().y}},
+               {"size", Pair(sprite.size)},
+               {"pivot", Pair(sprite.pivot)}};
+    if (const auto& border = sprite.border) {
+        entry["border"] = {border->left, border->bottom, border->right, border->top};
+    }
+    if (placement.flashCorner) {
+        entry["flash"] = Pair(*placement.flashCorner);
+    }
+    return entry;
+}
+
+json Describe(std::span<const Page> pages, std::span<const std::string> files) {
+    json atlas;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        atlas["pages"].push_back(
+            {{"file", files[index]}, {"size", Pair(pages[index].size)}, {"solid", Pair(SolidCentre)}});
+        for (const Placement& placement : pages[index].placements) {
+            atlas["sprites"][placement.sprite->name] = Describe(placement, index);
+        }
+    }
+    return atlas;
+}
+
+/// One atlas's files in the output folder.
+class Output {
+public:
+    Output(fs::path folder, std::string name) : m_Folder(std::move(folder)), m_Name(std::move(name)) {
+        std::ifstream stamp(StampFile());
+        std::getline(stamp, m_Fingerprint);
+        for (std::string file; std::getline(stamp, file);) {
+            m_Files.push_back(file);
+        }
+    }
+
+    bool IsCurrent(std::string_view fingerprint) const {
+        return m_Fingerprint == fingerprint &&
+               std::ranges::all_of(m_Files, [&](const std::string& file) { return fs::exists(m_Folder / file); });
+    }
+
+    void Remove() const {
+        fs::remove(StampFile());
+        for (const std::string& file : m_Files) {
+            fs::remove(m_Folder / file);
+        }
+    }
+
+    /// The stamp is the first to go and the last to come, so an interrupted run is made good by the next.
+    void Replace(std::span<const Page> pages, std::string_view fingerprint) const {
+        Remove();
+        const std::vector<std::string> images = InParallel(pages.size(), [&](std::size_t index) {
+            std::string image = fmt::format("{}.{}.png", m_Name, index);
+            pages[index].Compose().Save(m_Folder / image);
+            return image;
+        });
+        const std::string index = m_Name + ".json";
+        WriteFile(m_Folder / index, Describe(pages, images).dump() + '\n');
+        WriteFile(StampFile(), fmt::format("{}\n{}\n{}\n", fingerprint, index, fmt::join(images, "\n")));
+    }
+
+private:
+    fs::path StampFile() const { return m_Folder / fmt::format("{}{}", m_Name, StampExtension); }
+
+    fs::path m_Folder;
+    std::string m_Name;
+    std::string m_Fingerprint;
+    std::vector<std::string> m_Files;
+};
+
+} // namespace
+
+std::vector<std::string> BuildAtlases(const fs::path& art, const fs::path& output) {
+    const auto atlases = ReadSources(art);
+    fs::create_directories(output);
+    for (const fs::path& file : fs::directory_iterator(output)) {
+        if (file.extension() == StampExtension && !atlases.contains(file.stem())) {
+            Output(output, file.stem()).Remove();
+        }
+    }
+
+    std::vector<std::string> packed;
+    for (const auto& [name, sources] : atlases) {
+        const Output files(output, name);
+        if (const std::string fingerprint = Fingerprint(sources); !files.IsCurrent(fingerprint)) {
+            const std::vector<Sprite> sprites = DrawAll(sources);
+            files.Replace(PackPages(sprites), fingerprint);
+            packed.push_back(name);
+        }
+    }
+    return packed;
+}
+
+} // namespace Atlas

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "atlas/Bitmap.h"
+#include "atlas/Markup.h"
+
+namespace Atlas {
+
+/// One SVG file of an atlas.
+struct Source {
+    std::filesystem::path file;
+    /// The path below the atlas's folder, without ".svg".
+    std::string name;
+    std::string svg;
+};
+
+struct Sprite {
+    std::filesystem::path file;
+    std::string name;
+    Bitmap bitmap;
+    /// In reference pixels.
+    glm::dvec2 size{0};
+    /// A fraction of the size, from the bottom left.
+    glm::dvec2 pivot{0};
+    std::optional<Border> border;
+    bool flash = false;
+};
+
+/// The picture as one sprite, or as one for each layer. Throws an `Error`; may run on any thread.
+std::vector<Sprite> DrawSprites(const Source& source);
+
+} // namespace Atlas
