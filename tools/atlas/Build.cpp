@@ -85,7 +85,7 @@ std::vector<Sprite> DrawAll(std::span<const Source> sources) {
     for (auto& drawn : InParallel(sources.size(), [&](std::size_t index) { return DrawSprites(sources[index]); })) {
         std::ranges::move(drawn, std::back_inserter(sprites));
     }
-    std::ranges::sort(sprites, {}, [](const Sprite& sprite) { return std::tie(sprite.name, sprite.file); });
+    std::ranges::sort(sprites, {}, [](const Sprite& sprite) { return std::tie(sprite.name, sprite.file.native()); });
     if (const auto twin = std::ranges::adjacent_find(sprites, {}, &Sprite::name); twin != sprites.end()) {
         throw Error(twin->file, "the sprite \"{}\" also comes from {}", twin->name, std::next(twin)->file.string());
     }
