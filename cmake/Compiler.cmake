@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallt
                     -Wno-missing-field-initializers)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libstdc++ 12's own std::stable_sort trips this warning.
+    add_compile_options(-Wno-deprecated-declarations)
     add_link_options(-fuse-ld=lld)
 endif()
 add_link_options(LINKER:--as-needed)

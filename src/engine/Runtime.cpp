@@ -1,0 +1,75 @@
+#include "engine/Runtime.h"
+
+#include "engine/assets/Content.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Variable.h"
+#include "engine/scene/World.h"
+#include "engine/scene/schema/ClassRegistry.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+
+void RegisterVariableClasses(ClassRegistry& registry) {
+    registry.Add("BoolVariable", ClassOf<Variable<bool>>());
+    registry.Add("IntVariable", ClassOf<Variable<int>>());
+    registry.Add("FloatVariable", ClassOf<Variable<float>>());
+    registry.Add("TextVariable", ClassOf<Variable<std::string>>());
+    registry.Add("VectorVariable", ClassOf<Variable<Vec2>>());
+    registry.Add("IntListVariable", ClassOf<Variable<std::vector<int>>>());
+}
+
+void RegisterEngineClasses(ClassRegistry& registry) {
+    RegisterVariableClasses(registry);
+}
+
+} // namespace
+
+Runtime::Runtime(const RuntimeConfig& config) {
+    const std::string installed = InstallFolder();
+    Content::Provide(config.contentFolders.empty() ? std::vector{installed + "/content"} : config.contentFolders,
+                     installed + "/atlases");
+    Random::Provide(config.seed);
+    RegisterEngineClasses(ClassRegistry::Get());
+}
+
+Runtime::~Runtime() {
+    World::Get().Quit();
+}
+
+Runtime::FacilityOwner::~FacilityOwner() {
+    EndFacilities();
+}
+
+void Runtime::Step(float realSeconds) {
+    World& world = World::Get();
+    Scenes::Get().ApplyRequests();
+    const int physicsSteps = Time::Get().Advance(realSeconds);
+    world.RunStarts();
+
+    // Results of outside services.
+
+    for (int step = 0; step < physicsSteps; ++step) {
+        world.Run(Callback::PhysicsStep);
+    }
+
+    // Pointer input.
+
+    world.RunStarts();
+    world.Run(Callback::Frame);
+    Scheduler::Get().Update();
+
+    // What the updates have made starts now, so that nothing is drawn before its start.
+    world.RunStarts();
+    world.Run(Callback::LateFrame);
+
+    // Layout.
+
+    world.Run(Callback::Gui);
+    Scheduler::Get().EndFrame();
+    world.DestroyMarked();
+}
+
+} // namespace Engine

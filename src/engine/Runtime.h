@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct RuntimeConfig {
+    /// The first that has a file wins. Empty means the content beside the program.
+    std::vector<std::string> contentFolders;
+
+    /// The player's data folder, which must exist.
+    std::string dataFolder;
+
+    std::uint64_t seed = 0;
+};
+
+/// One run of the engine, without a window: it owns every facility and steps the frames. There is one at a time.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeConfig& config);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Quits properly: the quit callback, then the scene, then the long-lived objects, then the facilities.
+    ~Runtime();
+
+    /// One whole frame but for drawing.
+    void Step(float realSeconds);
+
+private:
+    /// Ends the facilities also when the constructor fails half-way.
+    struct FacilityOwner {
+        ~FacilityOwner();
+    };
+
+    FacilityOwner m_Facilities;
+};
+
+} // namespace Engine

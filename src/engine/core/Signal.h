@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+/// An ordered list of listeners. A delivery walks a snapshot, so a listener may add and remove listeners, itself
+/// included, with effect from the next delivery on. An exception leaves the delivery.
+template <class... Args>
+class Signal {
+public:
+    using Listener = Delegate<void(Args...)>;
+
+    /// A listener that is added twice is called twice.
+    void Add(Listener listener) {
+        List& list = Writable();
+        // Sweeping only when the list would grow keeps adding cheap and the list bounded.
+        if (list.size() == list.capacity()) {
+            std::erase_if(list, [](const Listener& entry) { return !entry; });
+        }
+        list.push_back(std::move(listener));
+    }
+
+    /// Removes the last equal entry, if there is one.
+    void Remove(const Listener& listener) {
+        for (std::size_t index = m_List ? m_List->size() : 0; index-- > 0;) {
+            if ((*m_List)[index] == listener) {
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+                return;
+            }
+        }
+    }
+
+    void Clear() { m_List.reset(); }
+
+    /// The number of listeners whose target is still there.
+    int Count() const {
+        int count = 0;
+        if (m_List) {
+            for (const Listener& listener : *m_List) {
+                count += listener ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    void operator()(Args... args) const {
+        if (const std::shared_ptr<const List> snapshot = m_List) {
+            for (const Listener& listener : *snapshot) {
+                listener(args...);
+            }
+        }
+    }
+
+private:
+    using List = std::vector<Listener>;
+
+    /// The list is copied only when a delivery is walking it.
+    List& Writable() {
+        if (!m_List) {
+            m_List = std::make_shared<List>();
+        } else if (m_List.use_count() > 1) {
+            m_List = std::make_shared<List>(*m_List);
+        }
+        return *m_List;
+    }
+
+    std::shared_ptr<List> m_List;
+};
+
+} // namespace Engine
