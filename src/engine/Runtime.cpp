@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Variable.h"
 #include "engine/scene/World.h"
@@ -43,7 +44,26 @@ Runtime::FacilityOwner::~FacilityOwner() {
     EndFacilities();
 }
 
+void Runtime::SetPaused(bool paused) {
+    Application::Get().SetPaused(paused);
+    Application::Get().DeliverChanges();
+}
+
+void Runtime::SetFocused(bool focused) {
+    Application::Get().SetFocused(focused);
+    Application::Get().DeliverChanges();
+}
+
 void Runtime::Step(float realSeconds) {
+    Application& application = Application::Get();
+    application.DeliverChanges();
+    if (!application.IsPaused()) {
+        StepGame(realSeconds);
+    }
+    application.DeliverChanges();
+}
+
+void Runtime::StepGame(float realSeconds) {
     World& world = World::Get();
     Scenes::Get().ApplyRequests();
     const int physicsSteps = Time::Get().Advance(realSeconds);

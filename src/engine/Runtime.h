@@ -26,10 +26,17 @@ public:
     /// Quits properly: the quit callback, then the scene, then the long-lived objects, then the facilities.
     ~Runtime();
 
-    /// One whole frame but for drawing.
+    /// One whole frame but for drawing. While the application is paused, no time passes for the game.
     void Step(float realSeconds);
 
+    /// As `Application::SetPaused` and `SetFocused`, but the components hear of it inside the call. Between frames
+    /// only.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+
 private:
+    void StepGame(float realSeconds);
+
     /// Ends the facilities also when the constructor fails half-way.
     struct FacilityOwner {
         ~FacilityOwner();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Facility.h"
+#include "engine/core/Signal.h"
+
+namespace Engine {
+
+/// The application's standing with the system: in the foreground or not, and what it asks of its window. It is there
+/// also without a window, so the game never has to ask whether it has one.
+class Application : public Facility<Application> {
+public:
+    /// Pausing nests, since both minimising and an advertisement pause: the game goes on when every `true` has had its
+    /// `false`. The components hear of a change between frames. A `false` too many is an `Error`.
+    void SetPaused(bool paused);
+
+    /// As the components last heard. A paused application runs no game frames.
+    bool IsPaused() const { return m_IsPaused; }
+
+    /// After the components have heard.
+    Signal<bool>& OnPaused() { return m_OnPaused; }
+
+    /// Whether the window takes the input. A paused application never has the focus.
+    void SetFocused(bool focused) { m_WindowHasFocus = focused; }
+    bool IsFocused() const { return m_IsFocused; }
+
+    /// Ends the game after this frame, as closing its window would.
+    void RequestQuit() { m_IsQuitRequested = true; }
+    bool IsQuitRequested() const { return m_IsQuitRequested; }
+
+    /// Whether the screen may blank while the game is open, as it may at first.
+    bool CanScreenSleep() const { return m_CanScreenSleep; }
+    void SetScreenCanSleep(bool canSleep) { m_CanScreenSleep = canSleep; }
+
+    /// Of the display that shows the window, in frames a second.
+    int RefreshRate() const { return m_RefreshRate; }
+    void SetRefreshRate(int rate) { m_RefreshRate = rate; }
+
+    /// A limit below the display's rate; 0, as at first, sets none.
+    void SetTargetFrameRate(int rate) { m_TargetFrameRate = rate; }
+
+    /// The rate that the main loop keeps to.
+    int FrameRate() const;
+
+    /// For the `Runtime`, between frames: tells the components what has changed.
+    void DeliverChanges();
+
+private:
+    void DeliverFocus(bool focused);
+
+    Signal<bool> m_OnPaused;
+    int m_PauseDepth = 0;
+    int m_RefreshRate = 60;
+    int m_TargetFrameRate = 0;
+    bool m_IsPaused = false;
+    bool m_IsFocused = true;
+    bool m_WindowHasFocus = true;
+    bool m_IsQuitRequested = false;
+    bool m_CanScreenSleep = true;
+};
+
+} // namespace Engine
