@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class TextureCache;
+
+/// Hands draw lists to an SDL renderer, which must outlive it. Presenting is left to the renderer's owner.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer& renderer);
+    ~Painter();
+
+    /// Draws the scene as it stands into the `Screen`'s game area.
+    void PaintFrame();
+
+    /// Clears the window to black and draws the list into `gameArea`, given in window positions.
+    void Paint(const DrawList& list, const Rect& gameArea);
+
+    /// The whole window as painted. Ask before presenting.
+    Bitmap ReadPixels() const;
+    void SavePng(const std::string& file) const { ReadPixels().WritePng(file); }
+
+    /// Of the last paint.
+    int DrawCalls() const { return m_DrawCalls; }
+
+    /// For when the graphics device was lost: everything is uploaded again as it is drawn.
+    void ForgetTextures();
+
+private:
+    void Submit(const DrawList& list, const DrawList::Batch& batch);
+
+    SDL_Renderer& m_Renderer;
+    std::unique_ptr<TextureCache> m_Textures;
+    DrawList m_Frame;
+    int m_DrawCalls = 0;
+};
+
+} // namespace Engine
