@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 void Application::SetPaused(bool paused) {
@@ -12,10 +10,6 @@ void Application::SetPaused(bool paused) {
         Fail("the application is not paused");
     }
     m_PauseDepth += paused ? 1 : -1;
-}
-
-int Application::FrameRate() const {
-    return m_TargetFrameRate > 0 ? std::min(m_TargetFrameRate, m_RefreshRate) : m_RefreshRate;
 }
 
 void Application::DeliverChanges() {

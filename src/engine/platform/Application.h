@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-/// The application's standing with the system: in the foreground or not, and what it asks of its window. It is there
-/// also without a window, so the game never has to ask whether it has one.
+/// The application's standing with the system: paused, focused, about to quit. It is there also without a window.
 class Application : public Facility<Application> {
 public:
     /// Pausing nests, since both minimising and an advertisement pause: the game goes on when every `true` has had its
@@ -27,20 +26,6 @@ public:
     void RequestQuit() { m_IsQuitRequested = true; }
     bool IsQuitRequested() const { return m_IsQuitRequested; }
 
-    /// Whether the screen may blank while the game is open, as it may at first.
-    bool CanScreenSleep() const { return m_CanScreenSleep; }
-    void SetScreenCanSleep(bool canSleep) { m_CanScreenSleep = canSleep; }
-
-    /// Of the display that shows the window, in frames a second.
-    int RefreshRate() const { return m_RefreshRate; }
-    void SetRefreshRate(int rate) { m_RefreshRate = rate; }
-
-    /// A limit below the display's rate; 0, as at first, sets none.
-    void SetTargetFrameRate(int rate) { m_TargetFrameRate = rate; }
-
-    /// The rate that the main loop keeps to.
-    int FrameRate() const;
-
     /// For the `Runtime`, between frames: tells the components what has changed.
     void DeliverChanges();
 
@@ -49,13 +34,10 @@ private:
 
     Signal<bool> m_OnPaused;
     int m_PauseDepth = 0;
-    int m_RefreshRate = 60;
-    int m_TargetFrameRate = 0;
     bool m_IsPaused = false;
     bool m_IsFocused = true;
     bool m_WindowHasFocus = true;
     bool m_IsQuitRequested = false;
-    bool m_CanScreenSleep = true;
 };
 
 } // namespace Engine
