@@ -21,5 +21,6 @@ pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(libav REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil)
 find_package(box2d REQUIRED)
 
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Playing needs neither; the dev preset insists on both.
+find_package(GTest QUIET)
+find_package(benchmark QUIET)

@@ -4,3 +4,10 @@ function(sources_below out)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# A program that runs the game, and so needs the packed art.
+function(game_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE game)
+    add_dependencies(${name} atlases)
+endfunction()

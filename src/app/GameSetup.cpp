@@ -1,0 +1,3 @@
+#include "app/GameSetup.h"
+
+void SetUpGame() {}
