@@ -7,8 +7,12 @@
 #include "engine/scene/Variable.h"
 #include "engine/scene/World.h"
 #include "engine/scene/schema/ClassRegistry.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/ServiceQueue.h"
+#include "engine/storage/StoreFile.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/time/TrustedClock.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +37,9 @@ Runtime::Runtime(const RuntimeConfig& config) {
     Content::Provide(config.contentFolders.empty() ? std::vector{installed + "/content"} : config.contentFolders,
                      installed + "/atlases");
     Random::Provide(config.seed);
+    StoreFile::Provide(config.dataFolder);
+    TrustedClock::Provide<VirtualClock>(config.clockStart);
+    LinkOpener::Provide<RecordingLinkOpener>();
     RegisterEngineClasses(ClassRegistry::Get());
 }
 
@@ -55,12 +62,19 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::Step(float realSeconds) {
+    TrustedClock::Get().OnFrame(realSeconds);
     Application& application = Application::Get();
     application.DeliverChanges();
     if (!application.IsPaused()) {
         StepGame(realSeconds);
+    } else if (application.IsCovered()) {
+        StepCover(realSeconds);
     }
     application.DeliverChanges();
+}
+
+void Runtime::StepCover(float realSeconds) {
+    Application::Get().StepCover(realSeconds);
 }
 
 void Runtime::StepGame(float realSeconds) {
@@ -69,7 +83,7 @@ void Runtime::StepGame(float realSeconds) {
     const int physicsSteps = Time::Get().Advance(realSeconds);
     world.RunStarts();
 
-    // Results of outside services.
+    ServiceQueue::Get().Deliver();
 
     for (int step = 0; step < physicsSteps; ++step) {
         world.Run(Callback::PhysicsStep);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ struct RuntimeConfig {
     std::string dataFolder;
 
     std::uint64_t seed = 0;
+
+    /// Where the `VirtualClock` starts.
+    DateTime clockStart{2026, 3, 1, 12};
 };
 
 /// One run of the engine, without a window: it owns every facility and steps the frames. There is one at a time.
@@ -36,6 +41,7 @@ public:
 
 private:
     void StepGame(float realSeconds);
+    void StepCover(float realSeconds);
 
     /// Ends the facilities also when the constructor fails half-way.
     struct FacilityOwner {

@@ -27,6 +27,16 @@ public:
     /// Made on first use where `T` has a default constructor; an `Error` where it had to be provided and was not.
     static T& Get() { return s_Instance ? *s_Instance : MakeDefault(); }
 
+    /// The instance as the class that was provided; an `Error` when it is of another.
+    template <class Implementation>
+    static Implementation& GetAs() {
+        auto* instance = dynamic_cast<Implementation*>(&Get());
+        if (!instance) {
+            Fail("the {} in use is no {}", TypeName<T>(), TypeName<Implementation>());
+        }
+        return *instance;
+    }
+
     /// The instance if there is one yet.
     static T* Existing() { return s_Instance; }
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -13,7 +16,7 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::DeliverChanges() {
-    const bool isPaused = m_PauseDepth > 0;
+    const bool isPaused = m_PauseDepth > 0 || m_Cover;
     // The focus goes before a pause and returns after it.
     if (isPaused) {
         DeliverFocus(false);
@@ -24,6 +27,10 @@ void Application::DeliverChanges() {
         Guarded([this] { m_OnPaused(m_IsPaused); }, [] { return "a pause listener"; });
     }
     DeliverFocus(m_WindowHasFocus && !isPaused);
+}
+
+void Application::StepCover(float realSeconds) const {
+    Guarded([&] { m_Cover(std::clamp(realSeconds, 0.0f, Time::LongestFrame)); }, [] { return "the cover"; });
 }
 
 void Application::DeliverFocus(bool focused) {

@@ -8,12 +8,21 @@ namespace Engine {
 /// The application's standing with the system: paused, focused, about to quit. It is there also without a window.
 class Application : public Facility<Application> {
 public:
-    /// Pausing nests, since both minimising and an advertisement pause: the game goes on when every `true` has had its
-    /// `false`. The components hear of a change between frames. A `false` too many is an `Error`.
+    /// Pausing nests: the game goes on when every `true` has had its `false`.
+    /// The components hear of a change between frames. A `false` too many is an `Error`.
     void SetPaused(bool paused);
 
     /// As the components last heard. A paused application runs no game frames.
     bool IsPaused() const { return m_IsPaused; }
+
+    /// Pauses the game for something that lies over it, as an advertisement does, until `Uncover` or the end of the
+    /// delegate's target. The present frame finishes first, so the cover's objects start. From then on a frame is
+    /// `onFrame` with its real seconds, pointer input and layout; the cover must lie on top and swallow every touch.
+    void Cover(Delegate<void(float)> onFrame) { m_Cover = std::move(onFrame); }
+    void Uncover() { m_Cover = nullptr; }
+
+    /// Paused by a cover alone: the window must go on stepping, drawing and feeding the pointer.
+    bool IsCovered() const { return m_Cover && m_PauseDepth == 0; }
 
     /// After the components have heard.
     Signal<bool>& OnPaused() { return m_OnPaused; }
@@ -28,11 +37,13 @@ public:
 
     /// For the `Runtime`, between frames: tells the components what has changed.
     void DeliverChanges();
+    void StepCover(float realSeconds) const;
 
 private:
     void DeliverFocus(bool focused);
 
     Signal<bool> m_OnPaused;
+    Delegate<void(float)> m_Cover;
     int m_PauseDepth = 0;
     bool m_IsPaused = false;
     bool m_IsFocused = true;
