@@ -38,6 +38,7 @@ void Object::SetLayer(int layer) {
 void Object::SetActive(bool active) {
     if (m_IsActive != active) {
         m_IsActive = active;
+        NoteChange();
         World::Get().UpdateActivity(*this);
     }
 }
@@ -108,16 +109,24 @@ void Object::KeepAcrossScenes() {
     Insert(Extract(), nullptr, &World::Get().LongLived());
 }
 
+void Object::NoteChange() {
+    for (Object* object = this; object; object = object->m_Parent) {
+        ++object->m_Revision;
+    }
+}
+
 Object& Object::Insert(std::unique_ptr<Object> object, Object* parent, Scene* scene) {
     Object& inserted = *object;
     inserted.m_Parent = parent;
     inserted.SetScene(scene);
     inserted.Siblings().push_back(std::move(object));
     inserted.MarkMoved();
+    inserted.NoteChange();
     return inserted;
 }
 
 std::unique_ptr<Object> Object::Extract() {
+    NoteChange();
     Objects& siblings = Siblings();
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
@@ -213,6 +222,7 @@ Component& Object::AddComponent(const ClassInfo& info) {
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->m_Object = this;
+    NoteChange();
     m_IsWatched = m_IsWatched || component->GetClass().Overrides(Callback::Moved);
     return *m_Components.emplace_back(std::move(component));
 }

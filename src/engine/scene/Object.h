@@ -88,6 +88,13 @@ public:
     /// Moves the object to the top level, where it outlasts every scene.
     void KeepAcrossScenes();
 
+    /// Changes whenever, on this object or below it, a child or a component comes, goes, changes its place or is
+    /// switched on or off. Whatever caches a walk of the tree compares it to know when to walk again.
+    std::uint32_t Revision() const { return m_Revision; }
+
+    /// Changes the revision, for a setting that such a walk depends on.
+    void NoteChange();
+
     // Pose
 
     /// Measured from the anchor point, which is the parent's origin except for widgets.
@@ -253,6 +260,7 @@ private:
 
     Vec2 m_Scale{1.0f};
     float m_Rotation = 0.0f;
+    std::uint32_t m_Revision = 0;
     /// Null in a template.
     Scene* m_Scene = nullptr;
     Scope m_Activation;

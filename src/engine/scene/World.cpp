@@ -195,6 +195,7 @@ void World::UpdateLiveness(Component& component) {
     if (std::exchange(component.m_IsLive, live) == live) {
         return;
     }
+    component.m_Object->NoteChange();
     if (component.m_IsStarted) {
         for (CallbackList& list : m_Lists) {
             live ? list.Add(component) : list.Remove(component);
@@ -342,6 +343,7 @@ void World::Free(const std::vector<Object*>& objects, const std::vector<Componen
         component->Expire();
         freed.push_back(std::move(*place));
         owned.erase(place);
+        component->m_Object->NoteChange();
     }
     for (Object* object : objects) {
         if (object->UntilDestroyed().IsAlive()) {
