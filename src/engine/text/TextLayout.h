@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Font;
+class Typeface;
+
+/// Whatever decides where the letters of a text stand.
+struct TextStyle {
+    /// Null is the default font.
+    Font* font = nullptr;
+    /// The em, in the units of the box.
+    float size = 40.0f;
+    /// The share of `size` down to which the text shrinks to fit its box; 1 keeps it from shrinking.
+    float minScale = 1.0f;
+    bool wraps = true;
+    /// Times the normal distance between lines.
+    float lineSpacing = 1.0f;
+    /// Added between letters, in ems.
+    float letterSpacing = 0.0f;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+/// A text with its tags, set in lines that fit a box. The work is kept until the text, the style or the box changes.
+class TextLayout {
+public:
+    /// For a side of the box that sets no limit.
+    static constexpr float Unbounded = std::numeric_limits<float>::infinity();
+
+    /// How far a bold letter is grown on every side, in ems.
+    static constexpr float BoldGrowth = 0.025f;
+
+    /// Measures are in ems.
+    struct Letter {
+        Typeface* typeface = nullptr;
+        char32_t character = 0;
+        /// Where it would start if the whole text were one line.
+        float x = 0.0f;
+        float advance = 0.0f;
+        std::optional<Color> color;
+        bool isBold = false;
+    };
+
+    struct Line {
+        std::span<const Letter> letters;
+
+        /// In ems.
+        float Width() const;
+    };
+
+    TextLayout() = default;
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    void Set(std::string_view text, const TextStyle& style);
+
+    /// The room that the text takes at its full size in a box of this width.
+    Vec2 Measure(float width = Unbounded) const;
+
+    /// Breaks the lines and picks the largest size that fits. A word is split only if it is too long at the smallest.
+    void Fit(Vec2 box);
+
+    // After `Fit`.
+
+    std::span<const Line> Lines() const { return m_Lines; }
+    float FittedSize() const { return m_FittedSize; }
+
+    /// True when the text stands out of its box, or a word had to be split.
+    bool Overflows() const { return m_Overflows; }
+
+    /// In ems: the height of all lines, of a capital, and from the top down to a line's baseline.
+    float Height() const { return HeightOf(m_Lines.size()); }
+    float CapHeight() const { return m_CapHeight; }
+    float Baseline(std::size_t line) const;
+
+private:
+    /// Where the line after the present one starts.
+    struct Break {
+        std::size_t end = 0;
+        std::size_t next = 0;
+        bool splitsWord = false;
+    };
+
+    /// In ems.
+    struct Extent {
+        Vec2 size{0.0f};
+        bool splitsWord = false;
+    };
+
+    void Shape();
+    Break FindBreak(std::size_t first, float width) const;
+    Extent BreakLines(float width, std::vector<Line>* lines = nullptr) const;
+    bool Fits(Vec2 box, float size) const;
+    float LargestFittingSize(Vec2 box) const;
+    float HeightOf(std::size_t lineCount) const;
+
+    std::string m_Text;
+    TextStyle m_Style;
+    std::vector<Letter> m_Letters;
+    float m_CapHeight = 0.0f;
+
+    /// The box that the lines were last fitted to.
+    std::optional<Vec2> m_Box;
+    std::vector<Line> m_Lines;
+    float m_FittedSize = 0.0f;
+    bool m_Overflows = false;
+};
+
+} // namespace Engine
