@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/assets/Content.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
@@ -28,6 +29,7 @@ void RegisterVariableClasses(ClassRegistry& registry) {
 
 void RegisterEngineClasses(ClassRegistry& registry) {
     RegisterVariableClasses(registry);
+    RegisterAudioClasses(registry);
 }
 
 } // namespace
