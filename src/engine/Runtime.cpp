@@ -4,6 +4,8 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Variable.h"
 #include "engine/scene/World.h"
@@ -30,6 +32,7 @@ void RegisterVariableClasses(ClassRegistry& registry) {
 void RegisterEngineClasses(ClassRegistry& registry) {
     RegisterVariableClasses(registry);
     RegisterAudioClasses(registry);
+    RegisterRenderClasses(registry);
 }
 
 } // namespace
@@ -42,6 +45,7 @@ Runtime::Runtime(const RuntimeConfig& config) {
     StoreFile::Provide(config.dataFolder);
     TrustedClock::Provide<VirtualClock>(config.clockStart);
     LinkOpener::Provide<RecordingLinkOpener>();
+    Screen::Provide(config.windowSize);
     RegisterEngineClasses(ClassRegistry::Get());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/time/DateTime.h"
 
+#include <glm/ext/vector_int2.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ struct RuntimeConfig {
 
     /// Where the `VirtualClock` starts.
     DateTime clockStart{2026, 3, 1, 12};
+
+    /// In pixels, until a window tells the `Screen` otherwise.
+    glm::ivec2 windowSize{540, 960};
 };
 
 /// One run of the engine, without a window: it owns every facility and steps the frames. There is one at a time.

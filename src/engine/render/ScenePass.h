@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
-#include <array>
 #include <compare>
 
 namespace Engine {
@@ -40,11 +39,24 @@ private:
         friend auto operator<=>(const Rank&, const Rank&) = default;
     };
 
-    struct Entry {
+    struct Place {
         Rank rank;
         /// The renderer's outermost group, or else itself: what `rank` belongs to.
         const Sortable* outermost;
+        const Renderer* renderer;
+    };
+
+    struct Entry {
+        Place place;
         Renderer* renderer;
+    };
+
+    struct Viewpoint {
+        /// Null for the main view.
+        const Camera* camera = nullptr;
+        bool shakes = false;
+
+        friend bool operator==(const Viewpoint&, const Viewpoint&) = default;
     };
 
     void Add(Renderer& renderer);
@@ -54,19 +66,22 @@ private:
     const Camera* CameraOf(int layer) const;
     Rank OuterRank(const Sortable& sortable) const;
     static Rank InnerRank(const Sortable& sortable);
-    Entry EntryOf(const Renderer& renderer) const;
-    static bool Precedes(const Entry& first, const Entry& second);
+    Place PlaceOf(const Renderer& renderer) const;
+    static bool Precedes(const Place& first, const Place& second);
     static bool PrecedesInGroup(const Sortable& first, const Sortable& second);
 
     void DrawBackgrounds(DrawList& list);
     void Sort();
     void DrawRenderers(DrawList& list) const;
+    std::optional<Viewpoint> ViewpointOf(const Renderer& renderer) const;
 
     int m_InterfaceSortingLayer;
     std::uint64_t m_Arrivals = 0;
     /// In the order of enabling.
     std::vector<Camera*> m_Cameras;
     std::vector<Renderer*> m_Renderers;
+    /// Both are made anew in each frame, and are members only to keep their memory.
+    std::vector<const Camera*> m_ByDepth;
     std::vector<Entry> m_Sorted;
     Signal<DrawList&> m_OnOverlay;
 };

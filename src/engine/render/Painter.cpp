@@ -1,0 +1,82 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/ScenePass.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL_render.h>
+
+namespace Engine {
+namespace {
+
+SDL_Rect ToSdl(const Rect& rect) {
+    return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer& renderer) : m_Renderer(renderer), m_Textures(std::make_unique<TextureCache>(renderer)) {}
+
+Painter::~Painter() = default;
+
+void Painter::PaintFrame() {
+    ScenePass::Get().Draw(m_Frame);
+    Paint(m_Frame, Screen::Get().GameArea());
+}
+
+void Painter::Paint(const DrawList& list, const Rect& gameArea) {
+    m_Textures->Sweep();
+    m_DrawCalls = 0;
+    SDL_SetRenderDrawColor(&m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&m_Renderer);
+
+    const SDL_Rect viewport = ToSdl(gameArea);
+    SDL_RenderSetViewport(&m_Renderer, &viewport);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Submit(list, batch);
+    }
+    SDL_RenderSetClipRect(&m_Renderer, nullptr);
+    SDL_RenderSetViewport(&m_Renderer, nullptr);
+}
+
+void Painter::Submit(const DrawList& list, const DrawList::Batch& batch) {
+    const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+        texture = *batch.texture ? m_Textures->Get(**batch.texture, batch.grey) : nullptr;
+        if (!texture) {
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(&m_Renderer, blend);
+    }
+
+    const SDL_Rect clip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(&m_Renderer, &clip);
+
+    static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+    const Vertex& first = list.Vertices()[batch.firstVertex];
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(&m_Renderer, texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                          batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    ++m_DrawCalls;
+}
+
+Bitmap Painter::ReadPixels() const {
+    Bitmap bitmap;
+    SDL_GetRendererOutputSize(&m_Renderer, &bitmap.size.x, &bitmap.size.y);
+    bitmap.pixels.resize(bitmap.size.x * bitmap.size.y);
+    if (SDL_RenderReadPixels(&m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.size.x * sizeof(Rgba)) != 0) {
+        Fail("the picture cannot be read back: {}", SDL_GetError());
+    }
+    return bitmap;
+}
+
+void Painter::ForgetTextures() {
+    m_Textures = std::make_unique<TextureCache>(m_Renderer);
+}
+
+} // namespace Engine

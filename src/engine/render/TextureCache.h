@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+/// A painter's copies of textures on the graphics card.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer& renderer) : m_Renderer(renderer) {}
+
+    /// The copy, or the grey one, brought up to date. Null when it cannot be made, which is logged once.
+    SDL_Texture* Get(const Texture& texture, bool grey);
+
+    /// Frees the copies of destroyed textures.
+    void Sweep();
+
+private:
+    struct Destroyer {
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    struct Copy {
+        Lifetime source;
+        std::unique_ptr<SDL_Texture, Destroyer> texture;
+        /// None before the first upload.
+        std::optional<std::uint64_t> revision;
+    };
+
+    void Create(Copy& copy, const Texture& texture);
+    static void Upload(const Copy& copy, const Texture& texture, bool grey);
+    static void UploadFile(const Copy& copy, const Texture& texture, bool grey);
+    static void UploadPixels(const Copy& copy, const Texture& texture, bool grey);
+    static void UploadVideo(const Copy& copy, const Texture& texture, bool grey);
+
+    SDL_Renderer& m_Renderer;
+    std::map<std::pair<const Texture*, bool>, Copy> m_Copies;
+};
+
+} // namespace Engine
