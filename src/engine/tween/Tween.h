@@ -12,6 +12,7 @@ namespace Engine {
 
 namespace Detail {
 class Playback;
+class Timeline;
 } // namespace Detail
 
 /// What a tween ends with, and whose path names it in the log.
@@ -106,20 +107,24 @@ public:
     /// Jumps to the end and completes inside the call. An endless tween ends as its first loop does.
     void Complete() const;
 
-    /// Goes on in the frame after the tween has ended, however it ended; at once if it already has.
+    /// Goes on when the tween has ended, however it ended; at once if it already has.
     Routine operator co_await() const;
 
     /// The number of active tweens. A sequence counts as one.
     static int Count();
 
 protected:
-    explicit Tween(std::weak_ptr<Detail::Playback> playback) : m_Playback(std::move(playback)) {}
+    /// Starts it.
+    explicit Tween(std::shared_ptr<Detail::Playback> playback);
 
     /// Null once it has ended.
     std::shared_ptr<Detail::Playback> Active() const;
 
 private:
     friend class Sequence;
+
+    template <class Change>
+    Tween With(Change change) const;
 
     std::weak_ptr<Detail::Playback> m_Playback;
 };
@@ -129,8 +134,8 @@ private:
 ///     m_Flight = Sequence(this).Append(Tween::Move(piece, away, 0.5f)).AppendInterval(0.2f)
 ///                    .Append(Tween::Move(piece, counter, 1.0f)).SetRealTime().OnComplete({this, &Coin::Collect});
 ///
-/// A tween that is added keeps its ease, delay, loops and completion, and follows the sequence's clock from then on.
-/// Adding one that is endless, has begun or is in a sequence already is an `Error`.
+/// A tween that is added keeps its ease, delay, loops and completion, and follows the sequence's clock from then on;
+/// its own handle can only kill it. Adding one that is endless, has begun or is in a sequence already is an `Error`.
 class Sequence : public Tween {
 public:
     Sequence() = default;
@@ -147,6 +152,13 @@ public:
     /// Begins this many seconds into the sequence.
     Sequence Insert(float seconds, const Tween& tween) const;
     Sequence InsertCallback(float seconds, Action action) const;
+
+private:
+    /// Null once it has ended.
+    Detail::Timeline* Line() const;
+
+    template <class Start>
+    Sequence Add(const Tween& tween, Start start) const;
 };
 
 } // namespace Engine
