@@ -3,6 +3,10 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Random.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/RegisterInput.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/render/Screen.h"
@@ -16,6 +20,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/time/TrustedClock.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +38,8 @@ void RegisterEngineClasses(ClassRegistry& registry) {
     RegisterVariableClasses(registry);
     RegisterAudioClasses(registry);
     RegisterRenderClasses(registry);
+    RegisterPhysicsClasses(registry);
+    RegisterInputClasses(registry);
 }
 
 } // namespace
@@ -93,12 +100,14 @@ void Runtime::StepGame(float realSeconds) {
 
     for (int step = 0; step < physicsSteps; ++step) {
         world.Run(Callback::PhysicsStep);
+        Contacts::Get().Step();
     }
 
-    // Pointer input.
+    Pointer::Get().Dispatch();
 
     world.RunStarts();
     world.Run(Callback::Frame);
+    TweenRunner::Get().Update();
     Scheduler::Get().Update();
 
     // What the updates have made starts now, so that nothing is drawn before its start.

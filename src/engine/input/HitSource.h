@@ -17,10 +17,12 @@ struct Hit {
 
     /// Decides between hits of equal rank: the higher one is in front.
     int depth = 0;
+
+    /// False for what only a drop can hit. Otherwise it takes the touch, whether or not it has a handler.
+    bool takesTouches = true;
 };
 
-/// Offers hits to the `Pointer`, from `Pointer::AddSource` on. A hit swallows the touch whether or not it has a
-/// handler.
+/// Offers hits to the `Pointer`, from `Pointer::AddSource` on.
 class IHitSource {
 public:
     /// Appends everything of its own at `position`, in any order: a drop looks further than the foremost hit.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
-#include "engine/input/HitSource.h"
+#include "engine/input/ColliderHits.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +38,7 @@ public:
     void SetEnabled(bool enabled) { m_IsEnabled = enabled; }
     bool IsEnabled() const { return m_IsEnabled; }
 
-    /// A source that is destroyed drops out by itself. Colliders with a handler on or above them need none.
+    /// A source that is destroyed drops out by itself. Colliders need none: see `ColliderHits`.
     void AddSource(Ref<IHitSource> source);
     void RemoveSource(const Ref<IHitSource>& source);
 
@@ -62,10 +62,15 @@ private:
     };
 
     void Handle(const Input& input);
+    void Press(const PointerPosition& position);
+    void MoveTo(const PointerPosition& position);
+    void Release(const PointerPosition& position);
     void Scroll(const PointerPosition& position, Vec2 notches) const;
     void CancelTouch();
+    void ReviewTouch();
 
     std::vector<Input> m_Queue;
+    ColliderHits m_Colliders;
     std::vector<Ref<IHitSource>> m_Sources;
     std::unique_ptr<Touch> m_Touch;
     bool m_IsEnabled = true;

@@ -141,7 +141,8 @@ std::span<const ColliderIndex::Found> ColliderIndex::Cast(const Shape& shape, Ve
     const Rect bounds = Grown(shape.Bounds(), Vec2(2.0f * Shape::Skin));
     Search(Swept(bounds, direction * distance), mask, [&](const Entry& entry, Found found) {
         // The bounds meet no later than the shapes, which spares most of a crowd the exact test.
-        const auto earliest = DistanceInto(Grown(entry.bounds, bounds.Size() * 0.5f), bounds.Center(), direction, distance);
+        const auto earliest =
+            DistanceInto(Grown(entry.bounds, bounds.Size() * 0.5f), bounds.Center(), direction, distance);
         if (!earliest || !HasRoomFor({found.collider, found.serial, {*earliest}}, limit)) {
             return;
         }
