@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/DriverLeaks.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
@@ -15,7 +16,9 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer& renderer) : m_Renderer(renderer), m_Textures(std::make_unique<TextureCache>(renderer)) {}
+Painter::Painter(SDL_Renderer& renderer) : m_Renderer(renderer), m_Textures(std::make_unique<TextureCache>(renderer)) {
+    ExcuseDriverLeaks();
+}
 
 Painter::~Painter() = default;
 
