@@ -2,11 +2,14 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
+
+constexpr std::string_view PreferenceKey = "Language";
 
 Language ReadLanguage(const Json& entry) {
     entry.AllowKeys({"name", "code"});
@@ -43,7 +46,8 @@ Localization::Localization() {
     if (m_Languages.empty()) {
         list->Fail("expected at least one language");
     }
-    m_Current = &SourceLanguage();
+    const Language* remembered = FindLanguage(Preferences::GetString(PreferenceKey));
+    m_Current = remembered ? remembered : &SourceLanguage();
 }
 
 const Language* Localization::FindLanguage(std::string_view name) const {
@@ -57,6 +61,7 @@ void Localization::SetLanguage(std::string_view name) {
         Fail(R"(there is no language "{}")", name);
     }
     m_Current = language;
+    Preferences::SetString(PreferenceKey, language->name);
     m_OnLanguageChanged();
 }
 

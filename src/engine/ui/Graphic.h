@@ -19,7 +19,7 @@ public:
     void SetGrey(bool grey) { m_IsGrey = grey; }
 
     /// Its own colour, greyness and blend under an inherited look.
-    Paint PaintWith(const Look& look) const {
+    virtual Paint PaintWith(const Look& look) const {
         return {.tint = m_Color * look.tint, .grey = m_IsGrey || look.isGrey, .blend = m_Blend};
     }
 
