@@ -1,6 +1,10 @@
 #include "support/EngineTest.h"
 
 #include "engine/assets/Content.h"
+#include "engine/services/ServiceQueue.h"
+#include "engine/time/TrustedClock.h"
+
+#include <thread>
 
 EngineTest::EngineTest() {
     Engine::Log::OnMessage().Add({this, &EngineTest::Record});
@@ -17,10 +21,14 @@ void EngineTest::Start() {
     m_Runtime.emplace(Engine::RuntimeConfig{
         .contentFolders = {m_Content.Path(), Engine::InstallFolder() + "/content"},
         .dataFolder = m_Data.Path(),
+        .clockStart = m_ClockStart,
     });
 }
 
 void EngineTest::Quit() {
+    if (m_Runtime) {
+        m_ClockStart = Engine::TrustedClock::UtcNow();
+    }
     m_Runtime.reset();
 }
 
@@ -37,6 +45,14 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::Wait(float realSeconds) {
     Step(Engine::RoundToInt(realSeconds / FrameTime));
+}
+
+void EngineTest::AwaitServices() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (Step(); !Engine::ServiceQueue::Get().IsEmpty(); Step()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a service has not answered";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 Engine::Object& EngineTest::Make(std::string_view json, const Engine::Placement& placement) {

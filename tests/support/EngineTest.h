@@ -24,13 +24,16 @@ protected:
     /// Quits as closing the window would.
     void Quit();
 
-    /// Quits, and starts anew on the same content and data folder.
+    /// Quits, and starts anew on the same content and data folder, at the time of the quit.
     void Restart();
 
     Engine::Runtime& TheRuntime() { return m_Runtime.value(); }
 
     void Step(int frames = 1);
     void Wait(float realSeconds);
+
+    /// Steps until every outside service has answered, however long a real server takes, up to a limit.
+    void AwaitServices();
 
     template <class... Classes>
     static void Register() {
@@ -58,6 +61,7 @@ private:
     std::vector<std::string> m_Lines;
     std::vector<std::string> m_Errors;
     int m_TemplatesMade = 0;
+    Engine::DateTime m_ClockStart = Engine::RuntimeConfig().clockStart;
     std::optional<Engine::Runtime> m_Runtime;
 };
 
