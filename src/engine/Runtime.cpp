@@ -88,6 +88,7 @@ void Runtime::Step(float realSeconds) {
 
 void Runtime::StepCover(float realSeconds) {
     Application::Get().StepCover(realSeconds);
+    Pointer::Get().Dispatch();
 }
 
 void Runtime::StepGame(float realSeconds) {

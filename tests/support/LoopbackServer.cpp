@@ -32,7 +32,8 @@ LoopbackServer::LoopbackServer() : m_Listener(socket(AF_INET, SOCK_STREAM | SOCK
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof(address);
-    if (bind(m_Listener, name, size) != 0 || listen(m_Listener, SOMAXCONN) != 0 || getsockname(m_Listener, name, &size) != 0) {
+    if (bind(m_Listener, name, size) != 0 || listen(m_Listener, SOMAXCONN) != 0 ||
+        getsockname(m_Listener, name, &size) != 0) {
         Engine::Fail("cannot listen on 127.0.0.1: {}", std::strerror(errno));
     }
     m_Port = ntohs(address.sin_port);

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -13,6 +14,11 @@ void Application::SetPaused(bool paused) {
         Fail("the application is not paused");
     }
     m_PauseDepth += paused ? 1 : -1;
+}
+
+void Application::Cover(Delegate<void(float)> onFrame) {
+    m_Cover = std::move(onFrame);
+    Pointer::Get().Cancel();
 }
 
 void Application::DeliverChanges() {

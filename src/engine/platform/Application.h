@@ -16,9 +16,10 @@ public:
     bool IsPaused() const { return m_IsPaused; }
 
     /// Pauses the game for something that lies over it, as an advertisement does, until `Uncover` or the end of the
-    /// delegate's target. The present frame finishes first, so the cover's objects start. From then on a frame is
-    /// `onFrame` with its real seconds, pointer input and layout; the cover must lie on top and swallow every touch.
-    void Cover(Delegate<void(float)> onFrame) { m_Cover = std::move(onFrame); }
+    /// delegate's target. A touch under way is cancelled. The present frame finishes first, so the cover's objects
+    /// start and are laid out. From then on a frame is `onFrame` with its real seconds, then pointer input; the cover
+    /// must lie on top and swallow every touch.
+    void Cover(Delegate<void(float)> onFrame);
     void Uncover() { m_Cover = nullptr; }
 
     /// Paused by a cover alone: the window must go on stepping, drawing and feeding the pointer.

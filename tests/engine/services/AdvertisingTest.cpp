@@ -1,4 +1,4 @@
-#include "engine/platform/Application.h"
+#include "engine/input/Pointer.h"
 #include "engine/services/LocalServices.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/time/Time.h"
@@ -9,8 +9,8 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-/// Notes what the player sees, and what the game hears.
-class Witness : public Component, public AdPresenter {
+/// Notes what the player sees, and what the game hears. A tap anywhere closes its card.
+class Witness : public Component, public AdPresenter, public IHitSource, public IPointerClickHandler {
 public:
     void Listen(Advertising& ads) {
         ads.onRewarded.Add({this, [this](const std::string& placement) { Note("rewarded " + placement); }});
@@ -35,6 +35,8 @@ private:
         Note("show");
     }
     void UpdateCard(float secondsShown, float) override { cardSeconds = secondsShown; }
+    void CollectHits(const PointerPosition&, std::vector<Hit>& hits) const override { hits.push_back({&GetObject()}); }
+    void OnPointerClick(const PointerEvent&) override { closeCard(); }
     void HideCard() override { Note("hide"); }
     void SetBannerVisible(bool isVisible) override { isBannerVisible = isVisible; }
 
@@ -50,6 +52,7 @@ protected:
         m_Witness->Listen(Ads());
         Ads().SetPresenter(m_Witness);
         Ads().Start("");
+        Pointer::Get().AddSource(m_Witness);
     }
 
     static LocalAdvertising& Ads() { return LocalAdvertising::Current(); }
@@ -74,10 +77,18 @@ TEST_F(AdvertisingTest, RewardedCard_StopsTheGameForThreeSecondsAndPaysOnceItHas
 
 TEST_F(AdvertisingTest, CardClosedEarly_PaysNothing) {
     const Trace unpaid = {"show", "pause", "hide", "resume", "seen rewarded_video"};
+    const Vec2 spot(100.0f);
+    Pointer::Get().Down(spot);
+    Step();
     Ads().ShowRewarded("aid");
-    Wait(2.9f);
-    m_Witness->closeCard();
-    m_Witness->closeCard();
+    Wait(1.0f);
+    Pointer::Get().Up(spot);
+    Wait(1.9f);
+    ASSERT_TRUE(Ads().HasCard()) << "a touch from before the card went on";
+    for (int tap = 0; tap < 2; ++tap) {
+        Pointer::Get().Down(spot);
+        Pointer::Get().Up(spot);
+    }
     Wait(1.0f);
     EXPECT_EQ(m_Witness->TakeTrace(), unpaid);
 

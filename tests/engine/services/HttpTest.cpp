@@ -90,7 +90,8 @@ TEST_F(HttpTest, SilentServer_HoldsUpNeitherOtherRequestsNorTheQuit) {
 }
 
 TEST_F(HttpTest, RemoteConfiguration_LaysTheServersNumbersOverTheDefaults) {
-    m_Server.Reply("/config", 200, R"({"real": 2.9, "text": "-3", "huge": 1e20, "junk": "3x", "nan": "nan", "flag": true})");
+    m_Server.Reply("/config", 200,
+                   R"({"real": 2.9, "text": "-3", "huge": 1e20, "junk": "3x", "nan": "nan", "flag": true})");
     const RemoteConfiguration& remote = FetchConfiguration(m_Server.Address("/config"));
 
     EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Success);

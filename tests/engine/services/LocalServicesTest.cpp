@@ -58,13 +58,16 @@ TEST_F(LocalServicesTest, Events_AreLinesOfJsonWithTypedParametersInOrder) {
     Analytics::Get().LogEvent("gain", {{"type", "Go\"ld\n"}, {"id", 3}, {"amount", 0.5}});
     Analytics::Get().LogEvent("bare", {});
     EXPECT_EQ(ReadFile(DataFolder() + "/analytics.jsonl"),
-              R"({"event":"gain","parameters":{"type":"Go\"ld\n","id":3,"amount":0.5}})" "\n"
-              R"({"event":"bare","parameters":{}})" "\n");
+              R"({"event":"gain","parameters":{"type":"Go\"ld\n","id":3,"amount":0.5}})"
+              "\n"
+              R"({"event":"bare","parameters":{}})"
+              "\n");
 
     Attribution::Get().SendEvent("before the start", {});
     Attribution::Get().Start();
     Attribution::Get().SendEvent("impression", {{"value", ""}});
-    EXPECT_EQ(ReadFile(DataFolder() + "/attribution.jsonl"), R"({"event":"impression","parameters":{"value":""}})" "\n");
+    EXPECT_EQ(ReadFile(DataFolder() + "/attribution.jsonl"), R"({"event":"impression","parameters":{"value":""}})"
+                                                             "\n");
 }
 
 TEST_F(LocalServicesTest, EventFile_DropsItsOldestWholeLinesToStayWithinItsLimit) {
@@ -74,7 +77,8 @@ TEST_F(LocalServicesTest, EventFile_DropsItsOldestWholeLinesToStayWithinItsLimit
         const std::string text = ReadFile(DataFolder() + "/analytics.jsonl");
         ASSERT_LE(text.size(), 500U);
         ASSERT_TRUE(number < 20 || text.size() > 200) << "too much was dropped";
-        ASSERT_THAT(text, AllOf(testing::StartsWith(R"({"event")"), testing::EndsWith(std::to_string(number) + "}}\n")));
+        ASSERT_THAT(text,
+                    AllOf(testing::StartsWith(R"({"event")"), testing::EndsWith(std::to_string(number) + "}}\n")));
     }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -51,9 +54,8 @@ TEST_F(StorageTest, Preferences_KeepTheirValuesAndKindsAcrossRuns) {
     Secure().Write("number", "another store");
     Restart();
 
-    EXPECT_THAT(Preferences::All(),
-                ElementsAre(Pair("bytes", StoredValue(bytes)), Pair("digits", StoredValue("12")),
-                            Pair("empty", StoredValue("")), Pair("number", StoredValue(INT_MIN))));
+    EXPECT_THAT(Preferences::All(), ElementsAre(Pair("bytes", StoredValue(bytes)), Pair("digits", StoredValue("12")),
+                                                Pair("empty", StoredValue("")), Pair("number", StoredValue(INT_MIN))));
     EXPECT_TRUE(Preferences::Has("empty"));
     EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
     EXPECT_EQ(Preferences::GetInt("gone", -1), -1);
@@ -79,7 +81,8 @@ TEST_F(StorageTest, EncryptedText_ComesBackInTheNextRunAndNeverLiesOnTheDisk) {
 
 TEST_F(StorageTest, WrongPasswordOrSalt_IsReportedAndLosesNothing) {
     Secure().Write("save", "progress");
-    for (const auto& [password, salt] : {std::pair("swordfish", "salt"), {"password", "pepper"}, {"tpassword", "sal"}}) {
+    for (const auto& [password, salt] :
+         {std::pair("swordfish", "salt"), {"password", "pepper"}, {"tpassword", "sal"}}) {
         EncryptedPreferences& store = Secure(password, salt);
         EXPECT_TRUE(store.Has("save"));
         EXPECT_THAT([&] { store.Read("save"); },
@@ -137,6 +140,25 @@ TEST_F(StorageTest, FailedStep_IsNeverTakenForAMissingKeyOrASuccess) {
     ExpectError("cannot write \"key\"");
     EXPECT_EQ(Preferences::GetInt("key"), 1);
     EXPECT_TRUE(Preferences::SetInt("key", 3));
+}
+
+TEST_F(StorageTest, FullDisk_RefusesTheWriteWholeAndTheStoreGoesOn) {
+    Secure().Write("save", "old");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{64 << 10, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool isWritten = Preferences::SetString("large", std::string(200'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(isWritten);
+    ExpectError("cannot write \"large\"");
+    EXPECT_TRUE(Preferences::SetInt("small", 1));
+    Restart();
+    EXPECT_FALSE(Preferences::Has("large"));
+    EXPECT_EQ(Secure().Read("save"), "old");
 }
 
 TEST_F(StorageTest, PowerCut_LosesNoWrite) {
