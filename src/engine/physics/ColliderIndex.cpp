@@ -123,13 +123,15 @@ void ColliderIndex::Search(const Rect& area, LayerMask mask, Visit visit) {
     }
     m_ChangedSlots.clear();
 
+    b2AABB box = ToBox2D(area);
     TreeVisitor visitor([&](int proxy) {
         const Entry& entry = m_Entries[std::bit_cast<std::size_t>(m_Tree->GetUserData(proxy))];
         if (mask.Contains(entry.collider->GetObject().Layer())) {
             visit(entry, Found{entry.collider, entry.collider->m_Serial});
+            box = ToBox2D(area);
         }
     });
-    m_Tree->Query(&visitor, ToBox2D(area));
+    m_Tree->Query(&visitor, box);
 }
 
 std::span<const ColliderIndex::Found> ColliderIndex::Cast(const Shape& shape, Vec2 direction, float distance,
@@ -139,7 +141,8 @@ std::span<const ColliderIndex::Found> ColliderIndex::Cast(const Shape& shape, Ve
         return {};
     }
     const Rect bounds = Grown(shape.Bounds(), Vec2(2.0f * Shape::Skin));
-    Search(Swept(bounds, direction * distance), mask, [&](const Entry& entry, Found found) {
+    Rect area = Swept(bounds, direction * distance);
+    Search(area, mask, [&](const Entry& entry, Found found) {
         // The bounds meet no later than the shapes, which spares most of a crowd the exact test.
         const auto earliest =
             DistanceInto(Grown(entry.bounds, bounds.Size() * 0.5f), bounds.Center(), direction, distance);
@@ -149,6 +152,9 @@ std::span<const ColliderIndex::Found> ColliderIndex::Cast(const Shape& shape, Ve
         if (const auto impact = Sweep(shape, direction, distance, entry.shape)) {
             found.impact = *impact;
             Keep(found, limit);
+            if (m_Found.size() == limit) {
+                area = Swept(bounds, direction * m_Found.back().impact.distance);
+            }
         }
     });
     return m_Found;

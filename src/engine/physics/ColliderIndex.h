@@ -54,6 +54,7 @@ private:
     void Refresh(std::size_t slot);
     void DropProxy(Entry& entry);
 
+    /// `visit` may shrink `area`, to narrow the rest of the search.
     template <class Visit>
     void Search(const Rect& area, LayerMask mask, Visit visit);
 
