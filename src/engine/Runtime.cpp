@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Random.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/RegisterInput.h"
 #include "engine/physics/Contacts.h"
@@ -118,6 +119,7 @@ void Runtime::StepGame(float realSeconds) {
     // Layout.
 
     world.Run(Callback::Gui);
+    Gui::Get().EndFrame();
     Scheduler::Get().EndFrame();
     world.DestroyMarked();
 }

@@ -50,7 +50,7 @@ void Pointer::Cancel() {
 void Pointer::Dispatch() {
     ReviewTouch();
     for (const Input& input : std::exchange(m_Queue, {})) {
-        if (m_IsEnabled) {
+        if (!m_Interceptor(input) && m_IsEnabled) {
             Handle(input);
             ReviewTouch();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Facility.h"
 #include "engine/input/ColliderHits.h"
 
@@ -15,6 +16,14 @@ class Pointer : public Facility<Pointer> {
 public:
     /// How far the finger moves, in world units, before a press turns into a drag.
     static constexpr float DragThreshold = 0.2f;
+
+    struct Input {
+        enum class Kind { Down, Move, Up, Wheel, Cancel };
+
+        Kind kind = Kind::Cancel;
+        Vec2 windowPixel{0.0f};
+        Vec2 notches{0.0f};
+    };
 
     Pointer();
     ~Pointer();
@@ -38,6 +47,9 @@ public:
     void SetEnabled(bool enabled) { m_IsEnabled = enabled; }
     bool IsEnabled() const { return m_IsEnabled; }
 
+    /// Hears every event first, also while the pointer is off, and answers true to keep it from the handlers.
+    void SetInterceptor(Delegate<bool(const Input&)> interceptor) { m_Interceptor = std::move(interceptor); }
+
     /// A source that is destroyed drops out by itself. Colliders need none: see `ColliderHits`.
     void AddSource(Ref<IHitSource> source);
     void RemoveSource(const Ref<IHitSource>& source);
@@ -53,14 +65,6 @@ public:
     bool IsDragging() const;
 
 private:
-    struct Input {
-        enum class Kind { Down, Move, Up, Wheel, Cancel };
-
-        Kind kind = Kind::Cancel;
-        Vec2 windowPixel{0.0f};
-        Vec2 notches{0.0f};
-    };
-
     void Handle(const Input& input);
     void Press(const PointerPosition& position);
     void MoveTo(const PointerPosition& position);
@@ -70,6 +74,7 @@ private:
     void ReviewTouch();
 
     std::vector<Input> m_Queue;
+    Delegate<bool(const Input&)> m_Interceptor;
     ColliderHits m_Colliders;
     std::vector<Ref<IHitSource>> m_Sources;
     std::unique_ptr<Touch> m_Touch;

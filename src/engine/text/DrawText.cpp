@@ -22,7 +22,7 @@ public:
 
     void DrawSilhouettes(Vec2 offset, Color color) const {
         // What lies under the letters fades ahead of them, or a half-faded text would look muddy.
-        color.a *= m_Paint.tint.a;
+        color.a *= m_Paint.tint.a * m_Paint.tint.a;
         ForEachGlyph(m_Look.outline, [&](const Letter&, const GlyphAtlas::Glyph& glyph, Vec2 pen) {
             DrawFlat(glyph, pen + offset * m_Layout.FittedSize(), color);
         });
@@ -42,6 +42,7 @@ private:
     template <class Visit>
     void ForEachGlyph(float growth, Visit visit) const {
         GlyphAtlas& atlas = GlyphAtlas::Get();
+        const int pixels = ToPixels(growth);
         const float size = m_Layout.FittedSize();
         const Vec2 anchor = m_Box.At(m_Look.alignment);
         const float top = anchor.y + m_Layout.Height() * size * (1.0f - m_Look.alignment.y);
@@ -49,11 +50,14 @@ private:
             const Vec2 start(anchor.x - line.Width() * size * m_Look.alignment.x,
                              top - m_Layout.Baseline(index++) * size);
             for (const Letter& letter : line.letters) {
-                const float weight = letter.isBold ? TextLayout::BoldGrowth : 0.0f;
-                const GlyphAtlas::Glyph& glyph =
-                    atlas.Find({letter.typeface, letter.character, m_RasterSize, ToPixels(growth) + ToPixels(weight)});
-                if (glyph.texture) {
-                    visit(letter, glyph, start + Vec2((letter.x - line.letters.front().x + weight) * size, 0.0f));
+                const GlyphAtlas::Glyph& glyph = atlas.Find({letter.typeface, letter.character, m_RasterSize, pixels});
+                if (!glyph.texture) {
+                    continue;
+                }
+                const Vec2 pen = start + Vec2((letter.x - line.letters.front().x) * size, 0.0f);
+                visit(letter, glyph, pen);
+                if (letter.isBold) {
+                    visit(letter, glyph, pen + Vec2(TextLayout::BoldOffset * size, 0.0f));
                 }
             }
         }

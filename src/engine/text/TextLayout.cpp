@@ -51,7 +51,7 @@ void TextLayout::Shape() {
                 letter.typeface = &font.OwnTypeface();
                 letter.character = U'?';
             }
-            letter.advance = letter.typeface->Advance(letter.character) + (letter.isBold ? 2.0f * BoldGrowth : 0.0f);
+            letter.advance = letter.typeface->Advance(letter.character) + (letter.isBold ? BoldOffset : 0.0f);
             if (!m_Letters.empty()) {
                 const Letter& previous = m_Letters.back();
                 letter.x = previous.x + previous.advance + m_Style.letterSpacing;

@@ -38,8 +38,8 @@ public:
     /// For a side of the box that sets no limit.
     static constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
-    /// How far a bold letter is grown on every side, in ems.
-    static constexpr float BoldGrowth = 0.025f;
+    /// A bold letter is struck twice, this many ems apart. Growing it all round would clog such heavy typefaces.
+    static constexpr float BoldOffset = 0.035f;
 
     /// Measures are in ems.
     struct Letter {
