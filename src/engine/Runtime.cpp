@@ -22,6 +22,8 @@
 #include "engine/time/Time.h"
 #include "engine/time/TrustedClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +43,7 @@ void RegisterEngineClasses(ClassRegistry& registry) {
     RegisterRenderClasses(registry);
     RegisterPhysicsClasses(registry);
     RegisterInputClasses(registry);
+    RegisterUiClasses(registry);
 }
 
 } // namespace
@@ -116,7 +119,7 @@ void Runtime::StepGame(float realSeconds) {
     world.RunStarts();
     world.Run(Callback::LateFrame);
 
-    // Layout.
+    Canvases::Get().UpdateLayouts();
 
     world.Run(Callback::Gui);
     Gui::Get().EndFrame();

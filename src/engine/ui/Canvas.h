@@ -20,6 +20,12 @@ class Canvas final : public Renderer {
 public:
     static void Describe(Schema<Canvas>& schema);
 
+    /// Moves an object in a screen canvas from the default layer to "UI", so that no template has to say so.
+    static void JoinInterfaceLayer(Object& object);
+
+    /// For a canvas made in code, before its object is first active: a screen canvas takes the object over at once.
+    void SetMode(CanvasMode mode) { m_Mode = mode; }
+
     /// The nearest canvas above its object, or null.
     Canvas* ParentCanvas() const { return m_Parent.Get(); }
     const Canvas& RootCanvas() const { return m_Parent ? m_Parent->RootCanvas() : *this; }
@@ -33,8 +39,11 @@ public:
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
 
+    /// The view through which it is seen and touched.
+    CameraView View() const { return Camera::ViewOf(ScreenCamera()); }
+
     bool IsScreenSpace() const override { return RootCanvas().m_Mode == CanvasMode::Screen; }
-    const Camera* ScreenCamera() const override { return RootCanvas().m_Camera.Get(); }
+    const Camera* ScreenCamera() const override { return IsScreenSpace() ? RootCanvas().m_Camera.Get() : nullptr; }
     Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
@@ -48,12 +57,16 @@ private:
     void OnPlaced() override;
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     void FindParent();
     void ReparentNested() const;
     bool IsShown() const { return IsActiveAndEnabled() && (!m_Parent || m_Parent->IsShown()); }
+
+    /// Brings the contents up to date, and answers whether it draws them itself.
+    bool Refresh();
     void CoverView();
 
     CanvasMode m_Mode = CanvasMode::Screen;

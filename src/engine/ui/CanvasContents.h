@@ -19,7 +19,8 @@ public:
     };
 
     /// Lists what is active on and below `root`, but for the canvases there that are hidden or draw themselves.
-    void Collect(Object& root);
+    /// Looks are inherited from as far up as `outermost`.
+    void Collect(Object& root, const Object& outermost);
 
     /// Works out what each item inherits at this moment.
     void UpdateLooks();
@@ -30,21 +31,20 @@ public:
     const Look& LookOf(const Item& item) const { return m_Scopes[item.look].look; }
 
 private:
-    /// A modifier, with the look inside it. The first scope has none.
+    /// A modifier, with the look inside it. The first scope has none, nor has the one in which the canvas
+    /// leaves the clips above it behind.
     struct Scope {
         const ILookModifier* modifier = nullptr;
         std::size_t outer = 0;
         Look look;
     };
 
-    std::size_t EnterAncestors(const Object* object);
+    std::size_t EnterAncestors(const Object& object, const Object& outermost);
     std::size_t Enter(const Object& object, std::size_t scope);
     void Walk(Object& object, std::size_t scope);
 
     std::vector<Item> m_Items;
     std::vector<Scope> m_Scopes;
-    /// The innermost scope that lies above the canvas.
-    std::size_t m_InheritedScope = 0;
     std::vector<Widget*> m_LaidOut;
 };
 

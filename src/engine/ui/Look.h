@@ -9,6 +9,8 @@ namespace Engine {
 
 /// What a widget inherits from the groups, buttons and clips on its object and above it.
 struct Look {
+    bool Clips(Vec2 worldPoint) const { return clip && !clip->Contains(worldPoint); }
+
     Color tint;
     bool isGrey = false;
     bool takesTouches = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -9,8 +10,8 @@ namespace Engine {
 namespace {
 
 void UpdateLayoutFrom(Object& object) {
-    if (object.GetComponent<WidgetPart>() || object.GetComponent<Widget>()) {
-        Widget::Of(object).RunLayout();
+    if (Widget* widget = Widget::Find(object)) {
+        widget->RunLayout();
     }
     for (const auto& child : object.Children()) {
         if (child->IsActive()) {
@@ -48,6 +49,11 @@ Widget& Widget::Of(Object& object) {
     auto& widget = object.AddComponent<Widget>();
     widget.SetFit(Engine::Fit::Both);
     return widget;
+}
+
+Widget* Widget::Find(Object& object) {
+    auto* widget = object.GetComponent<Widget>();
+    return widget || !object.GetComponent<WidgetPart>() ? widget : &Of(object);
 }
 
 bool Widget::Contains(Vec2 worldPoint) const {
@@ -164,6 +170,7 @@ void Widget::UpdateLayout() {
 // Anchoring
 
 void Widget::OnPlaced() {
+    Canvas::JoinInterfaceLayer(GetObject());
     const Object* above = GetObject().Parent();
     Widget* parent = above ? above->GetComponent<Widget>() : nullptr;
     if (m_Parent.Get() != parent) {
@@ -206,6 +213,10 @@ void Widget::Resolve() {
             widget->Resolve();
         }
     }
+}
+
+void WidgetPart::OnPlaced() {
+    Canvas::JoinInterfaceLayer(GetObject());
 }
 
 Widget& WidgetPart::GetWidget() const {

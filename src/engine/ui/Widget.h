@@ -34,6 +34,9 @@ public:
     /// The object's widget. One that has none gets a centred one that fits its content.
     static Widget& Of(Object& object);
 
+    /// The same, but null for an object with neither a widget nor a `WidgetPart`.
+    static Widget* Find(Object& object);
+
     /// In the object's own space.
     Rect LocalRect() const { return Rect::FromSize(-Pivot() * Size(), Size()); }
 
@@ -120,6 +123,10 @@ public:
 
     /// Whether a touch inside the rectangle ends here.
     virtual bool TakesTouches() const { return false; }
+
+protected:
+    /// An override calls this one too.
+    void OnPlaced() override;
 
 private:
     mutable Ref<Widget> m_Widget;

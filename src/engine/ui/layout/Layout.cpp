@@ -19,9 +19,9 @@ std::span<const Layout::Child> Layout::Children() const {
         m_Children.clear();
         for (const auto& child : GetObject().Children()) {
             const auto* element = child->GetComponent<LayoutElement>();
-            const bool isWidget = child->GetComponent<Widget>() || child->GetComponent<WidgetPart>();
-            if (child->IsActive() && isWidget && !(element && element->IgnoresLayout())) {
-                m_Children.push_back({&Widget::Of(*child), element});
+            Widget* widget = child->IsActive() ? Widget::Find(*child) : nullptr;
+            if (widget && !(element && element->IgnoresLayout())) {
+                m_Children.push_back({widget, element});
             }
         }
         m_Revision = GetObject().Revision();
