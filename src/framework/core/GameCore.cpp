@@ -1,0 +1,169 @@
+#include "framework/core/GameCore.h"
+
+#include "framework/core/CoreException.h"
+#include "framework/core/ModuleMgr.h"
+#include "framework/camera/ProCameraMgr.h"
+#include "player/save/SaveMgr.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/views/UIMgr.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/pools/PoolMgr.h"
+#include "meta/badges/NotifyMgr.h"
+#include "framework/console/DebuggerMgr.h"
+#include "framework/tasks/TaskRunnerMgr.h"
+#include "framework/timers/TimeMgr.h"
+#include "player/loot/LootMgr.h"
+#include "player/rewards/RewardMgr.h"
+
+namespace Core {
+namespace {
+
+/// Shares a module with the registry, so that a closed one stays valid until the next scene replaces it.
+template <class T>
+struct Handle : Engine::Facility<Handle<T>> {
+    std::shared_ptr<T> module;
+};
+
+template <class T>
+T& Running() {
+    T* module = Handle<T>::Get().module.get();
+    if (!module) {
+        throw CoreException(fmt::format("{} is used before a scene host has started.", Engine::TypeName<T>()));
+    }
+    return *module;
+}
+
+template <class... Modules>
+void CreateInOrder() {
+    ((Handle<Modules>::Get().module = ModuleMgr::GetModule<Modules>()), ...);
+}
+
+struct Process : Engine::Facility<Process> {
+    Engine::Ref<GameCore> self;
+    Engine::Signal<bool> onAppPause;
+    Engine::Signal<bool> onAppFocus;
+    Engine::Signal<> onAppQuit;
+};
+
+} // namespace
+
+void GameCore::Describe(Engine::Schema<GameCore>& schema) {
+    schema.Host();
+}
+
+void GameCore::OnStart() {
+    Process::Get().self = this;
+    CreateModules();
+    ModuleMgr::Init();
+    OnModeStart();
+}
+
+void GameCore::CreateModules() {
+    // This is also the order of their initialisation, their updates and their closing.
+    CreateInOrder<ProCameraMgr, EventMgr, SaveMgr, ResMgr, UIMgr, AudioMgr, PoolMgr, NotifyMgr, DebuggerMgr, TaskRunnerMgr, TimeMgr, LootMgr, RewardMgr>();
+}
+
+void GameCore::OnFrame() {
+    ModuleMgr::Update();
+    OnModeUpdate();
+}
+
+void GameCore::OnPhysicsStep() {
+    ModuleMgr::FixedUpdate();
+    OnModeFixedUpdate();
+}
+
+void GameCore::OnGui() {
+    ModuleMgr::ImGui();
+}
+
+void GameCore::OnDestroy() {
+    // A host that never started has nothing to close.
+    if (Self() != this) {
+        return;
+    }
+    ModuleMgr::ShutDown();
+    OnModeDestroy();
+}
+
+void GameCore::OnApplicationPause(bool paused) {
+    OnAppPause()(paused);
+}
+
+void GameCore::OnApplicationFocus(bool focused) {
+    OnAppFocus()(focused);
+}
+
+void GameCore::OnApplicationQuit() {
+    OnAppQuit()();
+}
+
+Engine::Ref<GameCore> GameCore::Self() {
+    return Process::Get().self;
+}
+
+Engine::Signal<bool>& GameCore::OnAppPause() {
+    return Process::Get().onAppPause;
+}
+
+Engine::Signal<bool>& GameCore::OnAppFocus() {
+    return Process::Get().onAppFocus;
+}
+
+Engine::Signal<>& GameCore::OnAppQuit() {
+    return Process::Get().onAppQuit;
+}
+
+ProCameraMgr& GameCore::ProCamera() {
+    return Running<ProCameraMgr>();
+}
+
+EventMgr& GameCore::Event() {
+    return Running<EventMgr>();
+}
+
+SaveMgr& GameCore::Save() {
+    return Running<SaveMgr>();
+}
+
+ResMgr& GameCore::Res() {
+    return Running<ResMgr>();
+}
+
+UIMgr& GameCore::UI() {
+    return Running<UIMgr>();
+}
+
+AudioMgr& GameCore::Audio() {
+    return Running<AudioMgr>();
+}
+
+PoolMgr& GameCore::Pool() {
+    return Running<PoolMgr>();
+}
+
+NotifyMgr& GameCore::Notify() {
+    return Running<NotifyMgr>();
+}
+
+DebuggerMgr& GameCore::Debugger() {
+    return Running<DebuggerMgr>();
+}
+
+TaskRunnerMgr& GameCore::TaskRunner() {
+    return Running<TaskRunnerMgr>();
+}
+
+TimeMgr& GameCore::Timer() {
+    return Running<TimeMgr>();
+}
+
+LootMgr& GameCore::Loot() {
+    return Running<LootMgr>();
+}
+
+RewardMgr& GameCore::Reward() {
+    return Running<RewardMgr>();
+}
+
+} // namespace Core
