@@ -1,3 +1,8 @@
 #include "app/GameSetup.h"
 
-void SetUpGame() {}
+#include "engine/scene/schema/ClassRegistry.h"
+#include "framework/RegisterFramework.h"
+
+void SetUpGame() {
+    RegisterFrameworkClasses(Engine::ClassRegistry::Get());
+}

@@ -25,7 +25,7 @@ protected:
     void Quit();
 
     /// Quits, and starts anew on the same content and data folder, at the time of the quit.
-    void Restart();
+    virtual void Restart();
 
     Engine::Runtime& TheRuntime() { return m_Runtime.value(); }
 

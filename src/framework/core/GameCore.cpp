@@ -1,19 +1,19 @@
 #include "framework/core/GameCore.h"
 
+#include "framework/audio/AudioMgr.h"
+#include "framework/camera/ProCameraMgr.h"
+#include "framework/console/DebuggerMgr.h"
 #include "framework/core/CoreException.h"
 #include "framework/core/ModuleMgr.h"
-#include "framework/camera/ProCameraMgr.h"
-#include "player/save/SaveMgr.h"
-#include "framework/resources/ResMgr.h"
-#include "framework/views/UIMgr.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/pools/PoolMgr.h"
-#include "meta/badges/NotifyMgr.h"
-#include "framework/console/DebuggerMgr.h"
+#include "framework/resources/ResMgr.h"
 #include "framework/tasks/TaskRunnerMgr.h"
 #include "framework/timers/TimeMgr.h"
+#include "framework/views/UIMgr.h"
+#include "meta/badges/NotifyMgr.h"
 #include "player/loot/LootMgr.h"
 #include "player/rewards/RewardMgr.h"
+#include "player/save/SaveMgr.h"
 
 namespace Core {
 namespace {
@@ -60,7 +60,8 @@ void GameCore::OnStart() {
 
 void GameCore::CreateModules() {
     // This is also the order of their initialisation, their updates and their closing.
-    CreateInOrder<ProCameraMgr, EventMgr, SaveMgr, ResMgr, UIMgr, AudioMgr, PoolMgr, NotifyMgr, DebuggerMgr, TaskRunnerMgr, TimeMgr, LootMgr, RewardMgr>();
+    CreateInOrder<ProCameraMgr, EventMgr, SaveMgr, ResMgr, UIMgr, AudioMgr, PoolMgr, NotifyMgr, DebuggerMgr,
+                  TaskRunnerMgr, TimeMgr, LootMgr, RewardMgr>();
 }
 
 void GameCore::OnFrame() {

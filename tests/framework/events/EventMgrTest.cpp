@@ -47,11 +47,11 @@ TEST_F(EventMgrTest, QueuedEventsArriveInOrderAtTheDrain_WithThoseThatHandlersQu
 }
 
 TEST_F(EventMgrTest, AFailingHandlerLosesItsEvent_AndTheRestWaitsForTheNextDrain) {
-    m_Bus.Subscribe<KnockEventArgs>([](const KnockEventArgs& knock) {
+    m_Bus.Subscribe<KnockEventArgs>(Unowned([](const KnockEventArgs& knock) {
         if (knock.Count == 1) {
             Engine::Fail("it broke");
         }
-    });
+    }));
     m_Bus.Subscribe(this, &EventMgrTest::OnKnock);
     m_Bus.Fire(this, KnockEventArgs::Create(1));
     m_Bus.Fire(this, KnockEventArgs::Create(2));

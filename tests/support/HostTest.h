@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+#include "framework/core/GameCore.h"
+#include "support/GameTest.h"
+
+/// A host that does nothing but run the modules.
+class BareHost final : public GameCore {
+    void OnModeStart() override {}
+    void OnModeUpdate() override {}
+    void OnModeFixedUpdate() override {}
+    void OnModeDestroy() override {}
+};
+
+/// The game in an otherwise empty scene whose modules are running.
+class HostTest : public GameTest {
+protected:
+    HostTest() {
+        WriteContent("scenes/Bare.json", R"({"children": {"Host": {"BareHost": {}}}})");
+        ChangeScene();
+    }
+
+    /// Ends the scene and starts a fresh one like it.
+    void ChangeScene() {
+        Register<BareHost>();
+        Engine::Scenes::Get().Load("Bare");
+        Step();
+    }
+
+    void Restart() override {
+        GameTest::Restart();
+        ChangeScene();
+    }
+};
