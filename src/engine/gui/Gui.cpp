@@ -3,6 +3,8 @@
 #include "engine/gui/GuiBackend.h"
 #include "engine/render/Screen.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -28,6 +30,18 @@ struct Finally {
 
 template <class Close>
 Finally(Close) -> Finally<Close>;
+
+ImVec2 ToImGui(Vec2 vector) {
+    return {vector.x, vector.y};
+}
+
+ImVec4 ToImGui(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+Vec2 FromImGui(ImVec2 vector) {
+    return {vector.x, vector.y};
+}
 
 void ApplySkin(const GuiSkin& skin) {
     ImGuiStyle& style = ImGui::GetStyle();

@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -11,6 +13,8 @@ namespace Engine {
 namespace {
 
 using Kind = Pointer::Input::Kind;
+
+constexpr Vec2 Nowhere{-FLT_MAX, -FLT_MAX};
 
 /// Marks the draw commands that stand for a `GuiText`.
 void TextCommand(const ImDrawList*, const ImDrawCmd*) {}
@@ -45,7 +49,7 @@ void GuiBackend::BeginFrame(Vec2 screenSize) {
     m_PixelsPerUnit = Screen::Get().Size().x / screenSize.x;
     m_Covered.clear();
     m_TextsUsed = 0;
-    ImGui::GetIO().DisplaySize = ToImGui(screenSize);
+    ImGui::GetIO().DisplaySize = {screenSize.x, screenSize.y};
     ImGui::GetIO().DeltaTime = std::max(Time::RealDelta(), 0.001f);
     FeedInput();
     ImGui::NewFrame();
@@ -91,7 +95,8 @@ void GuiBackend::FeedInput() {
     const bool wasDown = io.MouseDown[0];
     for (; !m_Inputs.empty() && io.MouseDown[0] == wasDown; m_Inputs.pop_front()) {
         const Pointer::Input& input = m_Inputs.front();
-        io.MousePos = input.kind == Kind::Cancel ? ImVec2(-FLT_MAX, -FLT_MAX) : ToImGui(FromWindow(input.windowPixel));
+        const Vec2 position = input.kind == Kind::Cancel ? Nowhere : FromWindow(input.windowPixel);
+        io.MousePos = {position.x, position.y};
         if (input.kind == Kind::Wheel) {
             io.MouseWheel += input.notches.y;
         } else if (input.kind != Kind::Move) {

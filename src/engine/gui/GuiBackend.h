@@ -3,23 +3,12 @@
 #include "engine/input/Pointer.h"
 #include "engine/text/DrawText.h"
 
-#include <imgui.h>
-
 #include <deque>
 
+struct ImDrawList;
+struct ImGuiContext;
+
 namespace Engine {
-
-inline ImVec2 ToImGui(Vec2 vector) {
-    return {vector.x, vector.y};
-}
-
-inline ImVec4 ToImGui(Color color) {
-    return {color.r, color.g, color.b, color.a};
-}
-
-inline Vec2 FromImGui(ImVec2 vector) {
-    return {vector.x, vector.y};
-}
 
 /// A text of the GUI. Ours rather than Dear ImGui's, for its tags, its languages and its sharpness at any scale.
 struct GuiText {

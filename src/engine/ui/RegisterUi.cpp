@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchReceiver.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LineLayout.h"
@@ -15,7 +16,7 @@ namespace Engine {
 
 void RegisterUiClasses(ClassRegistry& registry) {
     registry.Add<Canvas, CanvasScaler, CanvasGroup, TouchReceiver>();
-    registry.Add<Widget, Image, Clip, Button, ScrollView, ProgressBar>();
+    registry.Add<Widget, Image, Text, Clip, Button, ScrollView, ProgressBar>();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>();
 }
 
