@@ -24,6 +24,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/RegisterUi.h"
+#include "engine/video/RegisterVideo.h"
 
 namespace Engine {
 namespace {
@@ -40,6 +41,7 @@ void RegisterVariableClasses(ClassRegistry& registry) {
 void RegisterEngineClasses(ClassRegistry& registry) {
     RegisterVariableClasses(registry);
     RegisterAudioClasses(registry);
+    RegisterVideoClasses(registry);
     RegisterRenderClasses(registry);
     RegisterPhysicsClasses(registry);
     RegisterInputClasses(registry);

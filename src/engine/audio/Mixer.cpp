@@ -37,12 +37,18 @@ void Limit(void* limiter, Uint8* bytes, int size) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+/// Closes the input itself, which the library forgets to do for a format that it does not know.
+Mix_Chunk* DecodeAndClose(SDL_RWops* input) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> owner(input, &SDL_RWclose);
+    return input ? Mix_LoadWAV_RW(input, SDL_FALSE) : nullptr;
+}
+
 Mix_Chunk* Decode(const AudioClip::Source& source) {
     if (const auto* file = std::get_if<std::string>(&source)) {
-        return Mix_LoadWAV(file->c_str());
+        return DecodeAndClose(SDL_RWFromFile(file->c_str(), "rb"));
     }
     const std::string wave = std::get<AudioClip::Generator>(source)();
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), SDL_TRUE);
+    return DecodeAndClose(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())));
 }
 
 bool CanStream(const AudioClip& clip) {

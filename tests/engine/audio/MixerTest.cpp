@@ -125,6 +125,27 @@ TEST_F(MixerTest, StreamedMusic_LoopsWithoutAGap) {
     }));
 }
 
+TEST_F(MixerTest, GeneratedClip_IsHeardOrElseLoggedOnce) {
+    Open();
+    const AudioClip broken("Broken", 1.0f, [] { return std::string("no sound"); });
+    const AudioClip generated("Generated", 1.0f, [] { return EncodeWave(std::vector(882, 0.3f), 2, Mixer::Rate); });
+    AudioSource& source = MakeSource(R"("loops": true)");
+    for (const AudioClip* clip : {&broken, &broken, &generated}) {
+        source.SetClip(clip);
+        source.Play();
+    }
+    ExpectError(R"(the sound "Broken": cannot be played)");
+    EXPECT_TRUE(HearsLevel(0.3f));
+}
+
+TEST_F(MixerTest, ShortOgg_IsDecodedAndHeard) {
+    Open();
+    WriteContent("audio/Tone.ogg", SampleFile("Tone.ogg"));
+    const AudioClip clip("Short", 1.0f, Assets::Get().Load<AudioClip>("Audio/Tone").GetSource());
+    MakeSource().PlayOneShot(clip);
+    EXPECT_TRUE(Hears(10, [](float sample) { return sample > 0.4f; }));
+}
+
 TEST_F(MixerTest, WithoutADevice_WarnsAndPlaysOn) {
     Open("absent");
     EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("there is no sound device")));

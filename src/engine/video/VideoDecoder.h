@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// An open MP4 file. The implementation is a plugin, because its libraries take 45 ms to load and most runs of the
+/// game show no video. Whatever is wrong with the file is an `Error`.
+class VideoDecoder {
+public:
+    struct Info {
+        Int2 size{0};
+        /// In seconds.
+        double length = 0.0;
+        std::optional<double> soundLength;
+    };
+
+    /// Its bytes last until the next call to the decoder.
+    struct Frame {
+        Texture::Plane y;
+        Texture::Plane u;
+        Texture::Plane v;
+    };
+
+    struct Sound {
+        /// From -1 to 1, with the channels interleaved.
+        std::vector<float> samples;
+        int channels = 0;
+        int rate = 0;
+    };
+
+    /// Reads the headers, and decodes nothing yet.
+    static std::unique_ptr<VideoDecoder> Open(const std::string& file);
+
+    virtual ~VideoDecoder() = default;
+
+    virtual Info GetInfo() const = 0;
+
+    /// The frame that shows at this time, or none when that is still the frame last answered.
+    virtual std::optional<Frame> FrameAt(double seconds) = 0;
+
+    /// All of the first sound track, which must exist.
+    virtual Sound DecodeSound() const = 0;
+};
+
+/// The plugin's entry point. The caller owns the decoder.
+extern "C" VideoDecoder* EngineOpenVideo(const char* file);
+
+} // namespace Engine
