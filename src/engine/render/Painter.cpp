@@ -36,6 +36,9 @@ void Painter::Paint(const DrawList& list, const Rect& gameArea) {
     const SDL_Rect viewport = ToSdl(gameArea);
     SDL_RenderSetViewport(&m_Renderer, &viewport);
     for (const DrawList::Batch& batch : list.Batches()) {
+        // The viewport already clips to the whole screen.
+        const SDL_Rect clip = ToSdl(batch.clip);
+        SDL_RenderSetClipRect(&m_Renderer, batch.clip.Size() == gameArea.Size() ? nullptr : &clip);
         Submit(list, batch);
     }
     SDL_RenderSetClipRect(&m_Renderer, nullptr);
@@ -54,9 +57,6 @@ void Painter::Submit(const DrawList& list, const DrawList::Batch& batch) {
     } else {
         SDL_SetRenderDrawBlendMode(&m_Renderer, blend);
     }
-
-    const SDL_Rect clip = ToSdl(batch.clip);
-    SDL_RenderSetClipRect(&m_Renderer, &clip);
 
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     const Vertex& first = list.Vertices()[batch.firstVertex];

@@ -159,7 +159,17 @@ void ScenePass::Sort() {
     for (Renderer* renderer : m_Renderers) {
         m_Sorted.push_back({PlaceOf(*renderer), renderer});
     }
-    std::ranges::sort(m_Sorted, &Precedes, &Entry::place);
+    const auto precedes = [](const Entry& first, const Entry& second) { return Precedes(first.place, second.place); };
+    if (std::ranges::is_sorted(m_Sorted, precedes)) {
+        return;
+    }
+    std::ranges::sort(m_Sorted, precedes);
+
+    // Little changes from frame to frame, and a list that is nearly in order sorts much faster.
+    for (std::size_t slot = 0; slot < m_Sorted.size(); ++slot) {
+        m_Renderers[slot] = m_Sorted[slot].renderer;
+        m_Renderers[slot]->m_Slot = slot;
+    }
 }
 
 std::optional<ScenePass::Viewpoint> ScenePass::ViewpointOf(const Renderer& renderer) const {

@@ -67,6 +67,15 @@ TEST_F(PainterTest, DrawsSpritesInEveryLookBetweenBars) {
     EXPECT_THAT([&] { picture.WritePng(DataFolder() + "/no/shot.png"); }, FailsWith("no/shot.png: cannot be written"));
 }
 
+TEST_F(PainterTest, AViewportClipsInTheRightPlaceBetweenBars) {
+    Screen::Get().SetWindowSize({90, 300});
+    Make(R"({"Camera": {"viewport": [0, 0, 1, 0.25]}, "SpriteRenderer": {"sprite": "Kit/white", "size": 500}})");
+    const Bitmap picture = TakePicture();
+    for (const auto& [row, color] : {std::pair{199, "#000000"}, {200, "#ffffff"}, {249, "#ffffff"}, {250, "#000000"}}) {
+        EXPECT_THAT(picture.At({45, row}), LooksLike(color)) << row;
+    }
+}
+
 TEST_F(PainterTest, ChangedPixelsReachEveryPainter_WhicheverDiesFirst) {
     Screen::Get().SetWindowSize({2, 3});
     const std::vector<Rgba> red(2, {255, 0, 0});
