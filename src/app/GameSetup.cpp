@@ -1,8 +1,17 @@
 #include "app/GameSetup.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/schema/ClassRegistry.h"
+#include "engine/services/LocalServices.h"
 #include "framework/RegisterFramework.h"
 
 void SetUpGame() {
     RegisterFrameworkClasses(Engine::ClassRegistry::Get());
+    Engine::InstallLocalServices();
+}
+
+void StartAtScene(std::string_view name) {
+    Engine::Scenes::Get().Load(name);
+    Engine::Assets::Get().Load<Engine::SceneAsset>(name);
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <string>
+#include "engine/platform/ScratchFolder.h"
+
 #include <string_view>
 
-/// A fresh folder that is removed with all that it holds.
+/// A fresh folder for a test's files.
 class TempFolder {
 public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::string& Path() const { return m_Path; }
+    const std::string& Path() const { return m_Folder.Path(); }
 
     /// Makes the folders on the way.
     void Write(std::string_view file, std::string_view bytes) const;
 
 private:
-    std::string m_Path;
+    Engine::ScratchFolder m_Folder;
 };

@@ -29,6 +29,8 @@ public:
     /// The files with this extension in and below a folder: sorted, relative to that folder, without the extension.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
+    const std::vector<std::string>& Folders() const { return m_Folders; }
+
     /// Where the build has packed the art.
     const std::string& AtlasFolder() const { return m_AtlasFolder; }
 

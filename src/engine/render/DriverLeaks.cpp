@@ -20,7 +20,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libgallium\n"
            "leak:libglapi.so\n"
            "leak:libEGL\n"
-           "leak:libGL\n";
+           "leak:libGL\n"
+           // SDL never closes its line to the desktop.
+           "leak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {

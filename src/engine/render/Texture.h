@@ -35,6 +35,9 @@ public:
 
     Int2 Size() const { return m_Size; }
 
+    /// Null for a texture that is not from the disk.
+    const std::string* File() const { return std::get_if<std::string>(&m_Source); }
+
     /// Overwrites a block of a blank texture with tightly packed rows. An `Error` when the block does not fit.
     void Update(Int2 corner, Int2 size, std::span<const Rgba> pixels);
 

@@ -55,6 +55,14 @@ void TableRepository::Validate() {
     }
 }
 
+void TableRepository::ValidateFile(std::string_view name) const {
+    const auto schema = std::ranges::find(m_Schemas, name, &TableSchema::name);
+    if (schema == m_Schemas.end()) {
+        Fail("{}/{}.json: the game has no such table", Folder, name);
+    }
+    Table::Load(*schema);
+}
+
 Identifier TableRepository::NewIdentifier() {
     return Identifier::FromName(fmt::format("#{}", m_IdentifiersMade++));
 }

@@ -38,6 +38,9 @@ public:
     /// For checking the content: an `Error` for a broken file, a table without a file or a file without a table.
     void Validate();
 
+    /// The same for one file, whatever the state of the others.
+    void ValidateFile(std::string_view name) const;
+
     TableEvents& Events() { return m_Events; }
 
     /// One that no row has had in this run.

@@ -1,0 +1,43 @@
+#include "app/Shell.h"
+
+using namespace testing;
+
+using CheckContent = Shell;
+
+TEST_F(CheckContent, NamesEveryBrokenFileWithThePlaceInIt) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string place;
+    };
+    const Case cases[] = {
+        {"audio/Broken.ogg", "noise", "damaged"},
+        {"fonts/Broken.json", R"({"fil": "Broken.ttf"})", "fil"},
+        {"terms/Broken.json", R"({"General/Wave": 3})", "General/Wave"},
+        {"tables/Stray.json", R"({"rows": []})", "no such table"},
+        {"tables/Strayer.json", R"({"rows": []})", "no such table"},
+        {"assets/Broken.json", R"({"class": "IntVariable", "value": "one"})", "value"},
+        {"templates/Broken/Syntax.json", "{\n,}", "line 2"},
+        {"templates/Broken/Sprite.json", R"({"SpriteRenderer": {"sprite": "Kit/none"}})", "SpriteRenderer/sprite"},
+        {"scenes/Broken.json", R"({"children": {"Host": {"Nonesuch": {}}}})", "children/Host/Nonesuch"},
+    };
+    Run(R"(cp -rL "$BUILD/content" copy)");
+    for (const auto& [file, text, place] : cases) {
+        Write("copy/" + file, text);
+    }
+
+    const Result result = Run("check-content --content copy");
+    EXPECT_EQ(result.status, 1);
+    for (const auto& [file, text, place] : cases) {
+        EXPECT_THAT(result.output, Contains(AllOf(StartsWith(file), HasSubstr(place))));
+    }
+    EXPECT_THAT(result.output, Contains(EndsWith(" " + std::to_string(std::size(cases)) + " faults")));
+}
+
+TEST_F(CheckContent, WrongFolder_IsNoSuccess) {
+    ExpectRefusal("check-content --content nowhere", "there is no folder nowhere");
+
+    const Result result = Run("mkdir empty && check-content --content empty");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, Contains(StartsWith("scenes/Main.json")));
+}

@@ -1,0 +1,78 @@
+#include "app/Shell.h"
+
+using namespace testing;
+
+using Timberhold = Shell;
+
+TEST_F(Timberhold, HelpAndVersion_NeedNoDisplay) {
+    const Result help = Run("timberhold --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--home DIR", "--size WxH", "--frames N", "--version"}) {
+        EXPECT_THAT(help.output, Contains(HasSubstr(option)));
+    }
+
+    const Result version = Run("timberhold --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.output, ElementsAre(MatchesRegex(R"(timberhold [0-9]+\.[0-9]+\.[0-9]+)")));
+}
+
+TEST_F(Timberhold, BadArgument_IsRefusedInOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--fast", R"(unknown argument "--fast")"},
+        {"extra", R"(unknown argument "extra")"},
+        {"--home", "--home lacks its value"},
+        {"--home --frames 3", "--home lacks its value"},
+        {"--frames -1", R"(--frames: expected a whole number from 0 up, not "-1")"},
+        {"--frames 3x", R"(not "3x")"},
+        {"--size 540", "--size: expected a size such as 540x960"},
+        {"--size 0x960", R"(not "0x960")"},
+        {"--size 540x99999", R"(not "540x99999")"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        ExpectRefusal("timberhold " + arguments, message);
+    }
+}
+
+TEST_F(Timberhold, NoDisplay_IsRefusedInOneLine) {
+    for (const std::string setting : {"", "DISPLAY=/nowhere:0", "SDL_VIDEODRIVER=", "SDL_VIDEODRIVER=x11"}) {
+        ExpectRefusal(setting + " timberhold --frames 1", "there is no display");
+    }
+}
+
+TEST_F(Timberhold, OffscreenDriverOnRequest_PlaysItsFramesInTheDefaultDataFolder) {
+    const Result result = Run("SDL_VIDEODRIVER=offscreen timberhold --frames 5 --size 270x480 && ls share/timberhold");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, IsEmpty());
+    EXPECT_THAT(result.output, Not(IsEmpty()));
+}
+
+TEST_F(Timberhold, MissingContent_IsRefusedInOneLine) {
+    const std::string game = "SDL_VIDEODRIVER=offscreen bin/timberhold --frames 1";
+    Run(R"(mkdir bin && cp "$BUILD/bin/timberhold" bin/)");
+    ExpectRefusal(game, "there is no folder " + PathOf("content"));
+
+    Run(R"(cp -rL "$BUILD/content" .)");
+    ExpectRefusal(game, "there is no folder " + PathOf("atlases"));
+
+    Run(R"(ln -s "$BUILD/atlases" . && rm content/scenes/Main.json)");
+    ExpectRefusal(game, R"(there is no scene "Main")");
+
+    Write("content/scenes/Main.json", R"({"children": {"Host": {"Nonesuch": {}}}})");
+    ExpectRefusal(game, "scenes/Main.json: children/Host/Nonesuch");
+}
+
+TEST_F(Timberhold, UnwritableDataFolder_IsRefusedInOneLine) {
+    Write("file", "");
+    for (const std::string folder : {"file", "file/below", "/proc"}) {
+        ExpectRefusal("timberhold --home " + folder, "cannot write to the data folder '" + folder);
+    }
+}
+
+TEST_F(Timberhold, SecondGameOnOneDataFolder_IsRefusedInOneLine) {
+    // The first game holds the folder from its first answer until its input ends.
+    ExpectRefusal(R"(mkfifo answers
+                     { echo state; read -r _ <answers; timberhold --home home >&2; echo $? >status; } |
+                         playtest --home home >answers
+                     exit $(cat status))",
+                  "the game is already running");
+}

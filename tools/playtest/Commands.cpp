@@ -1,0 +1,18 @@
+#include "playtest/Commands.h"
+
+namespace Playtest {
+
+CommandTable AllCommands() {
+    CommandTable all;
+    for (const CommandTable& family : {
+             TimeCommands(),
+             PointerCommands(),
+             OutsideCommands(),
+             InspectionCommands(),
+         }) {
+        all.insert(all.end(), family.begin(), family.end());
+    }
+    return all;
+}
+
+} // namespace Playtest

@@ -1,0 +1,20 @@
+#include "playtest/State.h"
+
+#include "engine/text/Parse.h"
+
+#include <fmt/core.h>
+
+namespace Playtest {
+
+void DescribeGame(Json& state) {
+    DescribeFrame(state);
+    DescribeInterface(state);
+    DescribeVariables(state);
+    DescribePreferences(state);
+}
+
+double AsWritten(float number) {
+    return Engine::ParseDouble(fmt::format("{}", number)).value_or(number);
+}
+
+} // namespace Playtest

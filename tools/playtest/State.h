@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/Commands.h"
+
+namespace Playtest {
+
+/// Adds the members of `state`'s answer, and leaves the game as it is. To add some, write a file in state/ and name
+/// its function here and in `DescribeGame`.
+void DescribeGame(Json& state);
+
+void DescribeFrame(Json& state);
+void DescribeInterface(Json& state);
+void DescribeVariables(Json& state);
+void DescribePreferences(Json& state);
+
+/// The number with the float's own shortest digits, so that a script can expect 0.2 and not 0.20000000298023224.
+double AsWritten(float number);
+
+} // namespace Playtest
