@@ -1,8 +1,10 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Random.h"
+#include "engine/effects/RegisterEffects.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/RegisterInput.h"
@@ -43,6 +45,8 @@ void RegisterEngineClasses(ClassRegistry& registry) {
     RegisterAudioClasses(registry);
     RegisterVideoClasses(registry);
     RegisterRenderClasses(registry);
+    RegisterAnimationClasses(registry);
+    RegisterEffectsClasses(registry);
     RegisterPhysicsClasses(registry);
     RegisterInputClasses(registry);
     RegisterUiClasses(registry);

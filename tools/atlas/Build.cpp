@@ -106,6 +106,9 @@ json Describe(const Placement& placement, std::size_t page) {
     if (const auto& border = sprite.border) {
         entry["border"] = {border->left, border->bottom, border->right, border->top};
     }
+    if (sprite.joint) {
+        entry["joint"] = Pair(*sprite.joint);
+    }
     if (placement.flashCorner) {
         entry["flash"] = Pair(*placement.flashCorner);
     }

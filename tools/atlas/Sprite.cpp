@@ -95,8 +95,11 @@ private:
             throw Error(m_Source.file, "the layer \"{}\" draws nothing on the canvas", layer.id);
         }
         const Area area{ink->corner - LayerMargin, ink->size + 2 * LayerMargin};
-        return MakeSprite(m_Source.name + "/" + layer.id, canvas.Crop(area), glm::dvec2(area.size) / TexelsPerUnit(),
-                          layer.pivot - glm::dvec2(area.corner) / TexelsPerUnit());
+        Sprite sprite =
+            MakeSprite(m_Source.name + "/" + layer.id, canvas.Crop(area), glm::dvec2(area.size) / TexelsPerUnit(),
+                       layer.pivot - glm::dvec2(area.corner) / TexelsPerUnit());
+        sprite.joint = {layer.pivot.x - m_Markup.pivot.x, m_Markup.pivot.y - layer.pivot.y};
+        return sprite;
     }
 
     Sprite MakeSprite(std::string name, Bitmap bitmap, glm::dvec2 size, glm::dvec2 pivotFromTopLeft) const {

@@ -23,6 +23,8 @@ struct Sprite {
     glm::dvec2 pivot{0};
     std::optional<Border> border;
     bool flash = false;
+    /// Where a layer's pivot lies in its picture: reference pixels from the picture's pivot, y up.
+    std::optional<glm::dvec2> joint;
 };
 
 /// The picture as one sprite, or as one for each layer. Throws an `Error`; may run on any thread.

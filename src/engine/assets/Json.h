@@ -104,6 +104,8 @@ public:
     /// The file and the path to this value.
     std::string Place() const;
 
+    bool IsInFileOf(const Json& other) const { return m_Document == other.m_Document; }
+
     /// This value as compact JSON text.
     std::string Dump() const;
 

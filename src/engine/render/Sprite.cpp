@@ -71,6 +71,9 @@ void SpriteAtlas::ReadSprite(const std::string& name, const Json& json) {
     if (const std::optional<Json> flash = json.Find("flash")) {
         sprite.flashOffset = (flash->AsVec2() - texels.min) / pageSize;
     }
+    if (const std::optional<Json> joint = json.Find("joint")) {
+        sprite.joint = joint->AsVec2();
+    }
     m_Sprites.emplace(name, std::move(sprite));
 }
 

@@ -46,6 +46,8 @@ struct Sprite {
     Vec2 pivot{0.5f};
     /// The nine-slice margins, in reference pixels.
     Border border;
+    /// Only for a layer of a picture: where its pivot lies, in reference pixels from the picture's own.
+    std::optional<Vec2> joint;
 };
 
 /// The sprites packed from one top-level folder of the art. Its asset path is that folder's name.

@@ -69,12 +69,21 @@ public:
     void Host() { m_Description.isHost = true; }
 
 private:
+    /// `T` is a component, or a part that components mix in.
+    static T& TargetOf(Tracked& target) {
+        if constexpr (std::is_base_of_v<Tracked, T>) {
+            return static_cast<T&>(target);
+        } else {
+            return dynamic_cast<T&>(target);
+        }
+    }
+
     template <class... Params, class Method>
     void AddOperation(std::string_view name, Method method) {
         OperationInfo operation{name, {typeid(Params)...}};
         operation.invoke = [method](Tracked& target, [[maybe_unused]] void* const* arguments) {
             [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-                (static_cast<T&>(target).*method)(*static_cast<std::remove_cvref_t<Params>*>(arguments[Index])...);
+                (TargetOf(target).*method)(*static_cast<std::remove_cvref_t<Params>*>(arguments[Index])...);
             }(std::index_sequence_for<Params...>());
         };
         if constexpr (sizeof...(Params) == 1 && (IsConstant<std::remove_cvref_t<Params>> && ...)) {

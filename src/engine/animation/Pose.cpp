@@ -1,0 +1,108 @@
+#include "engine/animation/Pose.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+
+void Pose::Compute(const Rig& rig, const RigSkin& skin, const AnimationState& state, std::span<const Pin> pins) {
+    m_Rig = &rig;
+    m_Skin = &skin;
+    Sample(state);
+    m_Bones.resize(rig.bones.size());
+    for (int index = 0; index < std::ssize(m_Bones); ++index) {
+        m_Bones[index] = Place(index, pins);
+    }
+}
+
+void Pose::Sample(const AnimationState& state) {
+    m_Channels = m_Rig->restPose;
+    m_FadeChannels.reserve(m_Channels.size());
+    if (const TrackEntry* entry = state.Current()) {
+        entry->animation->clip.Apply(entry->time, m_Channels);
+    }
+    if (const std::optional<AnimationState::Fade> fade = state.CurrentFade()) {
+        m_FadeChannels = m_Rig->restPose;
+        fade->from.animation->clip.Apply(fade->from.time, m_FadeChannels);
+        for (std::size_t index = 0; index < m_Channels.size(); ++index) {
+            m_Channels[index].FadeFrom(m_FadeChannels[index], fade->weight);
+        }
+    }
+}
+
+Pose::Bone Pose::Place(int index, std::span<const Pin> pins) const {
+    const RigBone& bone = m_Rig->bones[index];
+    const Channels& keyed = m_Channels[index];
+    const std::vector<Vec2>& joints = m_Skin->joints;
+    const Bone parent = bone.parent ? m_Bones[*bone.parent] : Bone();
+
+    Vec2 position = joints[index] - (bone.parent ? joints[*bone.parent] : Vec2(0.0f)) + keyed.Position();
+    if (const auto pin = std::ranges::find(pins, index, &Pin::bone); pin != pins.end()) {
+        position = parent.transform.Inverse().Point(pin->position);
+    }
+    float rotation = bone.rotation + keyed.Rotation();
+    if (bone.aim) {
+        const Vec2 target = parent.transform.Inverse().Point(m_Bones[*bone.aim].transform.origin);
+        rotation += AngleOf(target - position) - AngleOf(joints[*bone.aim] - joints[index]);
+    }
+    return {parent.transform * Affine::From(position, rotation, bone.scale * keyed.Scale()),
+            parent.opacity * Clamp01(keyed[Channel::Opacity])};
+}
+
+Color Pose::SlotColor(int slot) const {
+    const Color color = SlotChannels(slot).Tint();
+    return color.WithAlpha(color.a * m_Bones[m_Rig->slots.at(slot).bone].opacity);
+}
+
+const RigSkin::Attachment& Pose::AttachmentOf(int slot) const {
+    return m_Skin->attachments[static_cast<std::size_t>(SlotChannels(slot)[Channel::Sprite])];
+}
+
+std::optional<Pose::Piece> Pose::PieceOf(int index) const {
+    const auto& [sprite, joint] = AttachmentOf(index);
+    const Color color = SlotColor(index);
+    if (!sprite || color.a == 0.0f) {
+        return std::nullopt;
+    }
+    const RigSlot& slot = m_Rig->slots[index];
+    const Vec2 offset = slot.position + (joint ? *joint - m_Skin->joints[slot.bone] : Vec2(0.0f));
+    const Vec2 size = slot.size.value_or(sprite->size);
+    return Piece{*sprite, m_Bones[slot.bone].transform * Affine::From(offset, slot.rotation, slot.scale),
+                 Rect::FromSize(-sprite->pivot * size, size), color};
+}
+
+Rect Pose::Bounds() const {
+    std::optional<Rect> bounds;
+    for (int slot = 0; slot < std::ssize(m_Rig->slots); ++slot) {
+        if (const std::optional<Piece> piece = PieceOf(slot)) {
+            const Rect box = piece->transform.Bounds(piece->rect);
+            bounds = bounds ? Rect{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
+        }
+    }
+    return bounds.value_or(Rect());
+}
+
+void Pose::Draw(DrawList& list, const Paint& paint) const {
+    for (int index = 0; index < std::ssize(m_Rig->slots); ++index) {
+        const std::optional<Piece> piece = PieceOf(index);
+        if (!piece) {
+            continue;
+        }
+        const RigSlot& slot = m_Rig->slots[index];
+        const Paint own{.tint = paint.tint * piece->color,
+                        .flash =
+                            slot.flashes ? std::max(paint.flash, Clamp01(SlotChannels(index)[Channel::Flash])) : 0.0f,
+                        .grey = paint.grey,
+                        .blend = slot.isAdditive ? Blend::Additive : paint.blend};
+        list.PushTransform(piece->transform);
+        if (slot.size && piece->sprite.HasBorder()) {
+            list.AddNineSlice(piece->sprite, piece->rect, own);
+        } else {
+            list.AddSprite(piece->sprite, piece->rect, own);
+        }
+        list.Pop();
+    }
+}
+
+} // namespace Engine
