@@ -1,13 +1,16 @@
 #include "app/GameSetup.h"
 
+#include "data/RegisterData.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/schema/ClassRegistry.h"
 #include "engine/services/LocalServices.h"
+#include "engine/tables/TableRepository.h"
 #include "framework/RegisterFramework.h"
 
 void SetUpGame() {
     RegisterFrameworkClasses(Engine::ClassRegistry::Get());
+    RegisterDataTables(Engine::TableRepository::Get());
     Engine::InstallLocalServices();
 }
 
