@@ -13,6 +13,8 @@ TEST_F(CheckContent, NamesEveryBrokenFileWithThePlaceInIt) {
     const Case cases[] = {
         {"audio/Broken.ogg", "noise", "damaged"},
         {"fonts/Broken.json", R"({"fil": "Broken.ttf"})", "fil"},
+        {"rigs/Broken.json", R"({"extends": "Nonesuch"})", "extends"},
+        {"videos/Broken.mp4", "noise", "Broken.mp4"},
         {"terms/Broken.json", R"({"General/Wave": 3})", "General/Wave"},
         {"tables/Stray.json", R"({"rows": []})", "no such table"},
         {"tables/Strayer.json", R"({"rows": []})", "no such table"},
