@@ -1,0 +1,21 @@
+#pragma once
+
+#include "player/records/ISave.h"
+#include "player/records/TimeStamp.h"
+
+/// The state of the prompt for a store review.
+struct RateSave : ISave {
+    void SetRateTime() { RateTime = TimeStamp::Now(); }
+
+    /// Stamps now if there was no prompt yet.
+    Engine::DateTime GetRateTime() { return TimeStamp::Read(RateTime); }
+
+    /// Never ask again.
+    bool Rated = false;
+
+    /// Asked lately. The first load a day or more after `RateTime` clears it.
+    bool Later = false;
+
+    std::string RateTime;
+};
+BOOST_DESCRIBE_STRUCT(RateSave, (), (Rated, Later, RateTime))
