@@ -36,7 +36,7 @@ ChapterAffixTable::ChapterAffixTable() {
 const AffixData* ChapterAffixTable::FindAffixData(int id) const {
     const AffixData* affix = GetAffixData(id);
     if (!affix) {
-        Engine::Log::Warning("Failed to find Affix {}", id);
+        Engine::Log::Warning("Failed to find Affix {0}", id);
     }
     return affix;
 }
