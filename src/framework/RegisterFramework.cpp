@@ -2,6 +2,13 @@
 
 #include "engine/scene/schema/ClassRegistry.h"
 #include "framework/core/SOResetVariable.h"
+#include "framework/icons/IconDatabase.h"
+#include "framework/views/UILoading.h"
+#include "framework/widgets/BarViewTextMeshPro.h"
+#include "framework/widgets/MotionPopup.h"
+#include "framework/widgets/PopButton.h"
+#include "framework/widgets/ProgressBarCDT.h"
+#include "framework/widgets/UIToast_Message.h"
 
 using namespace Core;
 
@@ -10,6 +17,7 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     registry.Add<SOResetVariable>();
 
     // Views and widgets
+    registry.Add<UILoading, UIToast_Message, BarViewTextMeshPro, MotionPopup, PopButton, ProgressBarCDT>();
 
     // Screen adaptation
 
@@ -20,4 +28,5 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     // Animation
 
     // Icons and tags
+    registry.Add<IconDatabase>();
 }

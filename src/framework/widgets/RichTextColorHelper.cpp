@@ -1,0 +1,44 @@
+#include "framework/widgets/RichTextColorHelper.h"
+
+#include <fmt/core.h>
+
+namespace RichTextColorHelper {
+
+std::string ToRichTextColor(std::string_view text, std::string_view colorText) {
+    return fmt::format("<color={}>{}</color>", colorText, text);
+}
+
+std::string ToRichTextLightRed(std::string_view text) {
+    return ToRichTextColor(text, "#CC3031");
+}
+
+std::string ToRichTextGreenLight(std::string_view text) {
+    return ToRichTextColor(text, "#1CEB3A");
+}
+
+std::string ToRichTextDimWhite(std::string_view text) {
+    return ToRichTextColor(text, "#F0F0F0");
+}
+
+std::string ToRichTextGrayBlue(std::string_view text) {
+    return ToRichTextColor(text, "#C3C6CF");
+}
+
+std::string ToRichTextLightOrange(std::string_view text) {
+    return ToRichTextColor(text, "#E2AE75");
+}
+
+std::string ToRichTextRarity(std::string_view text, Rarity rarity) {
+    switch (rarity) {
+    case Rarity::Rare:
+        return ToRichTextColor(text, "#04d9ff");
+    case Rarity::Epic:
+        return ToRichTextColor(text, "#ee36ff");
+    case Rarity::Legendary:
+        return ToRichTextColor(text, "#ffe400");
+    default:
+        return ToRichTextColor(text, "#37fd17");
+    }
+}
+
+} // namespace RichTextColorHelper
