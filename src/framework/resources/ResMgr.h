@@ -49,7 +49,8 @@ public:
     const Engine::Sprite* LoadSpriteSync(std::string_view assetPath);
     void LoadSprite(std::string_view assetPath, const Callback<const Engine::Sprite*>& callback);
 
-    /// Watches the load, and reports it on the event bus every frame. A scene that is being watched is not loaded again.
+    /// Watches the load, and reports it on the event bus every frame. A scene that is being watched is not loaded
+    /// again.
     SceneLoad LoadSceneAsync(std::string_view sceneName, Engine::SceneMode mode);
 
     /// This load is not watched.

@@ -10,18 +10,12 @@ namespace {
 /// None when the mask is off.
 std::optional<float> AlphaOf(UIMaskType maskType) {
     switch (maskType) {
-    case UIMaskType::NoOpacity:
-        return 0.0f;
-    case UIMaskType::Opacity50:
-        return 50.0f / 255.0f;
-    case UIMaskType::Opacity200:
-        return 200.0f / 255.0f;
-    case UIMaskType::Opacity220:
-        return 220.0f / 255.0f;
-    case UIMaskType::Opacity255:
-        return 1.0f;
-    case UIMaskType::Penetrate:
-        break;
+    case UIMaskType::NoOpacity: return 0.0f;
+    case UIMaskType::Opacity50: return 50.0f / 255.0f;
+    case UIMaskType::Opacity200: return 200.0f / 255.0f;
+    case UIMaskType::Opacity220: return 220.0f / 255.0f;
+    case UIMaskType::Opacity255: return 1.0f;
+    case UIMaskType::Penetrate: break;
     }
     return std::nullopt;
 }

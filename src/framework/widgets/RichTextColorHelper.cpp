@@ -30,14 +30,10 @@ std::string ToRichTextLightOrange(std::string_view text) {
 
 std::string ToRichTextRarity(std::string_view text, Rarity rarity) {
     switch (rarity) {
-    case Rarity::Rare:
-        return ToRichTextColor(text, "#04d9ff");
-    case Rarity::Epic:
-        return ToRichTextColor(text, "#ee36ff");
-    case Rarity::Legendary:
-        return ToRichTextColor(text, "#ffe400");
-    default:
-        return ToRichTextColor(text, "#37fd17");
+    case Rarity::Rare: return ToRichTextColor(text, "#04d9ff");
+    case Rarity::Epic: return ToRichTextColor(text, "#ee36ff");
+    case Rarity::Legendary: return ToRichTextColor(text, "#ffe400");
+    default: return ToRichTextColor(text, "#37fd17");
     }
 }
 
