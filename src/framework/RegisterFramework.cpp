@@ -3,6 +3,7 @@
 #include "engine/scene/schema/ClassRegistry.h"
 #include "framework/core/SOResetVariable.h"
 #include "framework/icons/IconDatabase.h"
+#include "framework/pools/TimeDespawner.h"
 #include "framework/views/UILoading.h"
 #include "framework/widgets/BarViewTextMeshPro.h"
 #include "framework/widgets/MotionPopup.h"
@@ -22,6 +23,7 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     // Screen adaptation
 
     // Pools and tasks
+    registry.Add<TimeDespawner>();
 
     // Audio
 
