@@ -39,6 +39,7 @@ void Text::Describe(Schema<Text>& schema) {
     schema.Field("outlineColor", &Text::m_OutlineColor);
     schema.Field("shadow", &Text::m_Shadow);
     schema.Field("shadowColor", &Text::m_ShadowColor);
+    schema.Operation("SetText", &Text::SetText);
 }
 
 const std::string& Text::GetText() const {

@@ -78,16 +78,20 @@ private:
         }
     }
 
+    /// What a call keeps for a parameter. A view needs a string behind it.
+    template <class Param>
+    using Argument = std::conditional_t<std::is_same_v<Param, std::string_view>, std::string, std::remove_cvref_t<Param>>;
+
     template <class... Params, class Method>
     void AddOperation(std::string_view name, Method method) {
-        OperationInfo operation{name, {typeid(Params)...}};
+        OperationInfo operation{name, {typeid(Argument<Params>)...}};
         operation.invoke = [method](Tracked& target, [[maybe_unused]] void* const* arguments) {
             [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-                (TargetOf(target).*method)(*static_cast<std::remove_cvref_t<Params>*>(arguments[Index])...);
+                (TargetOf(target).*method)(*static_cast<Argument<Params>*>(arguments[Index])...);
             }(std::index_sequence_for<Params...>());
         };
-        if constexpr (sizeof...(Params) == 1 && (IsConstant<std::remove_cvref_t<Params>> && ...)) {
-            operation.readConstant = &ReadConstant<std::remove_cvref_t<Params>...>;
+        if constexpr (sizeof...(Params) == 1 && (IsConstant<Argument<Params>> && ...)) {
+            operation.readConstant = &ReadConstant<Argument<Params>...>;
         }
         m_Description.operations.push_back(std::move(operation));
     }
