@@ -21,10 +21,10 @@ Json ListControls() {
     return controls;
 }
 
-Json ListTexts() {
+Json ListTexts(bool (*isWanted)(const Engine::Text&)) {
     Json texts = Json::array();
     for (const Engine::Graphic* graphic : Engine::VisibleGraphics()) {
-        if (const auto* text = dynamic_cast<const Engine::Text*>(graphic); text && !text->GetText().empty()) {
+        if (const auto* text = dynamic_cast<const Engine::Text*>(graphic); text && isWanted(*text)) {
             texts.push_back(text->GetText());
         }
     }
@@ -35,7 +35,8 @@ Json ListTexts() {
 
 void DescribeInterface(Json& state) {
     state["controls"] = ListControls();
-    state["texts"] = ListTexts();
+    state["texts"] = ListTexts([](const Engine::Text& text) { return !text.GetText().empty(); });
+    state["overflowing"] = ListTexts([](const Engine::Text& text) { return text.Overflows(); });
 }
 
 } // namespace Playtest

@@ -80,7 +80,8 @@ private:
 
     /// What a call keeps for a parameter. A view needs a string behind it.
     template <class Param>
-    using Argument = std::conditional_t<std::is_same_v<Param, std::string_view>, std::string, std::remove_cvref_t<Param>>;
+    using Argument =
+        std::conditional_t<std::is_same_v<Param, std::string_view>, std::string, std::remove_cvref_t<Param>>;
 
     template <class... Params, class Method>
     void AddOperation(std::string_view name, Method method) {
