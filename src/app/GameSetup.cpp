@@ -7,9 +7,11 @@
 #include "engine/services/LocalServices.h"
 #include "engine/tables/TableRepository.h"
 #include "framework/RegisterFramework.h"
+#include "meta/RegisterMeta.h"
 
 void SetUpGame() {
     RegisterFrameworkClasses(Engine::ClassRegistry::Get());
+    RegisterMetaClasses(Engine::ClassRegistry::Get());
     RegisterDataTables(Engine::TableRepository::Get());
     Engine::InstallLocalServices();
 }
