@@ -6,6 +6,7 @@ CommandTable AllCommands() {
     CommandTable all;
     for (const CommandTable& family : {
              TimeCommands(),
+             ViewCommands(),
              PointerCommands(),
              OutsideCommands(),
              InspectionCommands(),

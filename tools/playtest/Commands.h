@@ -35,6 +35,7 @@ using CommandTable = std::vector<Command>;
 CommandTable AllCommands();
 
 CommandTable TimeCommands();
+CommandTable ViewCommands();
 CommandTable PointerCommands();
 CommandTable OutsideCommands();
 CommandTable InspectionCommands();

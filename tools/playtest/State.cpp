@@ -8,6 +8,7 @@ namespace Playtest {
 
 void DescribeGame(Json& state) {
     DescribeFrame(state);
+    DescribeViews(state);
     DescribeInterface(state);
     DescribeVariables(state);
     DescribePreferences(state);

@@ -9,9 +9,13 @@ namespace Playtest {
 void DescribeGame(Json& state);
 
 void DescribeFrame(Json& state);
+void DescribeViews(Json& state);
 void DescribeInterface(Json& state);
 void DescribeVariables(Json& state);
 void DescribePreferences(Json& state);
+
+/// The classes of the views that are shown, layer by layer from the lowest.
+std::vector<std::string_view> VisibleViews();
 
 /// The number with the float's own shortest digits, so that a script can expect 0.2 and not 0.20000000298023224.
 double AsWritten(float number);

@@ -36,7 +36,7 @@ public:
 
     static void Describe(Engine::Schema<IconDatabase>& schema);
 
-    /// The scene host calls it before any lookup.
+    /// Builds the lookup anew. The counts stay.
     void Initialize() { m_AtlasSet.InitLookup(); }
 
     AtlasSet& Atlases() { return m_AtlasSet; }
@@ -56,5 +56,8 @@ public:
     const Engine::Sprite* GetAffixIcon(std::string_view icon);
 
 private:
+    /// So that a doubled tag is found with the other faults of the content.
+    void OnLoad() override { Initialize(); }
+
     AtlasSet m_AtlasSet;
 };

@@ -23,6 +23,7 @@ void UILoading::Describe(Engine::Schema<UILoading>& schema) {
     schema.Required("progress", &UILoading::m_Progress);
     schema.Required("tmpPercentage", &UILoading::m_TmpPercentage);
     schema.Required("canvasGroup", &UILoading::m_CanvasGroup);
+    schema.Required("runners", &UILoading::m_Runners);
 }
 
 void UILoading::OnShow(ViewCallback callBack, const ViewParameters& parameters) {
@@ -65,6 +66,7 @@ Engine::Routine UILoading::LoadingSceneAsync(std::string sceneName) {
 void UILoading::ShowProgress(float progress) {
     m_TmpPercentage->SetFormat("{0}%", static_cast<int>(progress * 100.0f));
     m_Progress->SetFillAmount(progress);
+    m_Runners->SetAnchor(Engine::Anchors::At({progress, 0.5f}));
 }
 
 } // namespace Core

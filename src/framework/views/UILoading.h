@@ -6,6 +6,7 @@ namespace Engine {
 class CanvasGroup;
 class Image;
 class Text;
+class Widget;
 } // namespace Engine
 
 namespace Core {
@@ -27,6 +28,8 @@ private:
     Engine::Ref<Engine::Image> m_Progress;
     Engine::Ref<Engine::Text> m_TmpPercentage;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    /// They cross their parent as the bar fills.
+    Engine::Ref<Engine::Widget> m_Runners;
 };
 
 } // namespace Core
