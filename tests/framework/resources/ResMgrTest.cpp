@@ -42,7 +42,8 @@ TEST_F(ResMgrTest, AWatchedLoadReportsItsProgressAndItsEnd_ButAFailedOneNoSucces
     WriteContent("scenes/Broken.json", "{");
     std::vector<std::string> heard;
     GameCore::Event().Subscribe<SceneLoadingEventArgs>(
-        {this, [&](const SceneLoadingEventArgs& e) { heard.push_back(fmt::format("{} {}", e.SceneName, e.Progress)); }});
+        {this,
+         [&](const SceneLoadingEventArgs& e) { heard.push_back(fmt::format("{} {}", e.SceneName, e.Progress)); }});
     GameCore::Event().Subscribe<SceneLoadedEventArgs>(
         {this, [&](const SceneLoadedEventArgs& e) { heard.push_back(e.SceneName + " loaded"); }});
 

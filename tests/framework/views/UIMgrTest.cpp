@@ -35,7 +35,9 @@ private:
         Note("hide");
     }
 
-    void Note(std::string_view hook) const { Journal::Get().lines.push_back(fmt::format("{}.{}", GetObject().Name(), hook)); }
+    void Note(std::string_view hook) const {
+        Journal::Get().lines.push_back(fmt::format("{}.{}", GetObject().Name(), hook));
+    }
 };
 
 class OfferView final : public NotingView {};

@@ -48,7 +48,8 @@ TEST_F(ToastTest, ItsWaitAndItsFadeEndWithTheScene) {
 }
 
 TEST_F(ToastTest, ALongMessageWrapsOnTheScreen_AndTakesNoTouches) {
-    const Engine::Object& toast = Toast("Gerade ist leider keine Werbung verfügbar. Überprüfe deine Internetverbindung!");
+    const Engine::Object& toast =
+        Toast("Gerade ist leider keine Werbung verfügbar. Überprüfe deine Internetverbindung!");
     Wait(0.5f);
     const auto& text = *toast.GetComponentInChildren<Engine::Text>();
     const Engine::Rect plate = toast.Child(0).RequireComponent<Engine::Widget>().WorldRect();
