@@ -4,6 +4,7 @@
 #include "framework/core/SOResetVariable.h"
 #include "framework/icons/IconDatabase.h"
 #include "framework/pools/TimeDespawner.h"
+#include "framework/tasks/TaskRunner.h"
 #include "framework/views/UILoading.h"
 #include "framework/widgets/BarViewTextMeshPro.h"
 #include "framework/widgets/MotionPopup.h"
@@ -23,7 +24,7 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     // Screen adaptation
 
     // Pools and tasks
-    registry.Add<TimeDespawner>();
+    registry.Add<TimeDespawner, Task, TaskRunner>();
 
     // Audio
 
