@@ -1,5 +1,7 @@
 #include "framework/widgets/RichTextColorHelper.h"
 
+#include "framework/core/Constant.h"
+
 #include <fmt/core.h>
 
 namespace RichTextColorHelper {
@@ -29,12 +31,8 @@ std::string ToRichTextLightOrange(std::string_view text) {
 }
 
 std::string ToRichTextRarity(std::string_view text, Rarity rarity) {
-    switch (rarity) {
-    case Rarity::Rare: return ToRichTextColor(text, "#04d9ff");
-    case Rarity::Epic: return ToRichTextColor(text, "#ee36ff");
-    case Rarity::Legendary: return ToRichTextColor(text, "#ffe400");
-    default: return ToRichTextColor(text, "#37fd17");
-    }
+    const auto& colors = Constant::RarityToHexColor;
+    return ToRichTextColor(text, colors.at(colors.contains(rarity) ? rarity : Rarity::Normal));
 }
 
 } // namespace RichTextColorHelper
