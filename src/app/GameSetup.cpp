@@ -8,11 +8,13 @@
 #include "engine/tables/TableRepository.h"
 #include "framework/RegisterFramework.h"
 #include "meta/RegisterMeta.h"
+#include "player/RegisterPlayer.h"
 
 void SetUpGame() {
     RegisterFrameworkClasses(Engine::ClassRegistry::Get());
     RegisterMetaClasses(Engine::ClassRegistry::Get());
     RegisterDataTables(Engine::TableRepository::Get());
+    RegisterPlayerClasses(Engine::ClassRegistry::Get());
     Engine::InstallLocalServices();
 }
 

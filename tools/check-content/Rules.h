@@ -8,14 +8,12 @@ void CheckMedia(Report& report);
 void CheckTerms(Report& report);
 void CheckTables(Report& report);
 void CheckTemplates(Report& report);
+void CheckSaveDefaults(Report& report);
 
 /// To add a rule set, write a file in rules/ and name its function here. What others build on comes first, so that the
 /// first fault printed is the one to mend.
 constexpr void (*RuleSets[])(Report&) = {
-    CheckMedia,
-    CheckTerms,
-    CheckTables,
-    CheckTemplates,
+    CheckMedia, CheckTerms, CheckTables, CheckTemplates, CheckSaveDefaults,
 };
 
 } // namespace CheckContent

@@ -4,6 +4,9 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/ScratchFolder.h"
+#include "engine/storage/StoreFile.h"
+#include "player/save/SaveMgr.h"
+#include "player/save/SaveRoot.h"
 #include "playtest/Interpreter.h"
 
 #include <iostream>
@@ -17,6 +20,7 @@ struct Options {
     Engine::RuntimeConfig config;
     std::string content = Engine::InstallFolder() + "/content";
     std::string scene{FirstScene};
+    std::optional<std::string> save;
     std::optional<std::string> script;
 };
 
@@ -35,6 +39,8 @@ Engine::CommandLine Describe(Options& options) {
     line.Add("--content DIR", "another copy of content/", [&](std::string_view value) { options.content = value; });
     line.Add("--overlay DIR", "a folder laid over the content; of several, the first wins",
              [&](std::string_view value) { options.config.contentFolders.emplace_back(value); });
+    line.Add("--save FILE", "a save document, as JSON, to start from",
+             [&](std::string_view value) { options.save = value; });
     line.Add("--scene NAME", "the scene to start with", [&](std::string_view value) { options.scene = value; });
     line.Add("--seed N", "for the random numbers (default: 0)",
              [&](std::string_view value) { options.config.seed = Engine::ParseCount(value); });
@@ -45,6 +51,12 @@ Engine::CommandLine Describe(Options& options) {
     line.Add("SCRIPT", "the commands (default: standard input)",
              [&](std::string_view value) { options.script = value; });
     return line;
+}
+
+/// The encrypted store is not open yet, so the document goes into the plain one, from which the load moves it.
+void StoreSave(const std::string& file) {
+    const std::string document = SaveRoot::FromJson(Engine::ReadFile(file), file).ToJson();
+    Engine::StoreFile::Get().Write(Engine::Shelf::Plain, Core::SaveMgr::SaveFileName, document);
 }
 
 /// True when every command succeeded. The game has quit when this returns.
@@ -61,6 +73,9 @@ bool Play(const Options& options, std::istream& script) {
     Engine::OpenDataFolder();
     SetUpGame();
     StartAtScene(options.scene);
+    if (options.save) {
+        StoreSave(*options.save);
+    }
 
     Driver game(runtime);
     return Interpreter(game, AllCommands()).Run(script, options.script.value_or("input"), std::cout);

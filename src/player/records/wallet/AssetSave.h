@@ -72,8 +72,9 @@ struct AssetSave : ISave, Engine::Tracked {
     /// The cards that announcing a chapter opens: two for chapter 0, one each for 1 and 2, and none after that.
     std::vector<CardSave*> GetStarterCards(int chapterId);
 
-    /// A random card of that rarity, or of any: a locked one if `isNew`, else an owned one. With none to pick from,
-    /// `isNewNew0` allows an owned card in place of a locked one, and `isOldOld0` a locked one in place of an owned.
+    /// A random card of that rarity, or of any: a locked one if `isNew`, else an owned one, and one of the other kind
+    /// where there is no such. An owned card is drawn only with `isNewNew0`, and a locked one in place of an owned one
+    /// only with `isOldOld0`.
     std::optional<std::string> GetRandomId(std::optional<Rarity> rarity, bool isNew, bool isNewNew0,
                                            bool isOldOld0) const;
 

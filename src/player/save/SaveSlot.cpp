@@ -1,0 +1,92 @@
+#include "player/save/SaveSlot.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/EncryptedPreferences.h"
+#include "engine/storage/StoreFile.h"
+
+using Engine::EncryptedPreferences;
+using Engine::Shelf;
+using Engine::StoreFile;
+
+std::optional<SaveRoot> SaveSlot::Read() {
+    m_Due = Due::Read;
+    if (std::optional<SaveRoot> older = ReadPlain()) {
+        m_Due = Due::Migration;
+        TrySettle();
+        return older;
+    }
+    std::optional<SaveRoot> stored = ReadEncrypted();
+    m_Due = Due::Nothing;
+    return stored;
+}
+
+void SaveSlot::Write(const SaveRoot& root) {
+    const std::string text = root.ToJson();
+    Settle();
+    EncryptedPreferences::Get().Write(m_Key, text);
+    EncryptedPreferences::Get().Flush();
+}
+
+std::optional<SaveRoot> SaveSlot::ReadPlain() {
+    const std::optional<Engine::StoredValue> entry = StoreFile::Get().Read(Shelf::Plain, m_Key);
+    if (!entry) {
+        return std::nullopt;
+    }
+    const auto* text = std::get_if<std::string>(&*entry);
+    m_PlainText = text ? *text : "";
+    try {
+        return SaveRoot::FromJson(m_PlainText, m_Key);
+    } catch (const Engine::Error& error) {
+        Engine::Log::Error("The save in the plain store is unreadable, and stays there: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<SaveRoot> SaveSlot::ReadEncrypted() {
+    std::optional<std::string> text;
+    try {
+        text = EncryptedPreferences::Get().Read(m_Key);
+    } catch (const Engine::DecryptionError& error) {
+        GiveUpOnEntry(error);
+    }
+    try {
+        return text ? std::optional(SaveRoot::FromJson(*text, m_Key)) : std::nullopt;
+    } catch (const Engine::Error& error) {
+        GiveUpOnEntry(error);
+    }
+}
+
+void SaveSlot::GiveUpOnEntry(const std::exception& reason) {
+    m_Due = Due::SetAside;
+    TrySettle();
+    Engine::Fail("the save is unreadable: {}", reason.what());
+}
+
+void SaveSlot::Settle() {
+    switch (m_Due) {
+    case Due::Read: Engine::Fail("the stored save could not be read at the start, so it is left as it is");
+    case Due::Migration: MigrateKey(); break;
+    case Due::SetAside: SetEntryAside(); break;
+    case Due::Nothing: break;
+    }
+    m_Due = Due::Nothing;
+}
+
+/// What fails here stays due, and the next `Write` tries it again.
+void SaveSlot::TrySettle() {
+    Engine::Guarded([this] { Settle(); }, [this] { return m_Key; });
+}
+
+/// No newer save may be written until the plain entry is gone, or the next start would put the old one back.
+void SaveSlot::MigrateKey() {
+    SetEntryAside();
+    EncryptedPreferences::Get().Write(m_Key, m_PlainText);
+    StoreFile::Get().Delete(Shelf::Plain, m_Key);
+}
+
+void SaveSlot::SetEntryAside() {
+    EncryptedPreferences& store = EncryptedPreferences::Get();
+    if (store.Has(m_Key)) {
+        Engine::Log::Warning(R"(The former save is kept under the key "{}")", store.SetAside(m_Key));
+    }
+}

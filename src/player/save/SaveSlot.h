@@ -1,0 +1,42 @@
+#pragma once
+
+#include "player/save/SaveRoot.h"
+
+#include <optional>
+#include <string>
+
+/// The document's entry in the encrypted store. It never writes over anything that it has not read.
+class SaveSlot {
+public:
+    explicit SaveSlot(std::string key) : m_Key(std::move(key)) {}
+
+    const std::string& Key() const { return m_Key; }
+
+    /// The stored document; none for a new player. One that an older version left in the plain store comes first, and
+    /// is moved here. An `Error` says one of two things:
+    ///   - the entry cannot be decrypted or parsed: it is set aside, and the slot is free for a new player;
+    ///   - the store itself has failed: the entry may well be sound, so `Write` is refused until a `Read` succeeds.
+    std::optional<SaveRoot> Read();
+
+    /// After an `Error` the store holds the old document or the new one, whole.
+    void Write(const SaveRoot& root);
+
+private:
+    /// What must happen before the entry may be written.
+    enum class Due { Read, Migration, SetAside, Nothing };
+
+    std::optional<SaveRoot> ReadPlain();
+    std::optional<SaveRoot> ReadEncrypted();
+    [[noreturn]] void GiveUpOnEntry(const std::exception& reason);
+
+    void Settle();
+    void TrySettle();
+    void MigrateKey();
+    void SetEntryAside();
+
+    std::string m_Key;
+    Due m_Due = Due::Read;
+
+    /// The plain entry, while its migration is due.
+    std::string m_PlainText;
+};
