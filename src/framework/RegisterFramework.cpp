@@ -2,6 +2,9 @@
 
 #include "engine/scene/schema/ClassRegistry.h"
 #include "framework/core/SOResetVariable.h"
+#include "framework/screen/AspectProfiles.h"
+#include "framework/screen/RaycastArea.h"
+#include "framework/screen/SafeAreaMgr.h"
 #include "framework/icons/IconDatabase.h"
 #include "framework/pools/TimeDespawner.h"
 #include "framework/tasks/TaskRunner.h"
@@ -22,6 +25,8 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     registry.Add<UILoading, UIToast_Message, BarViewTextMeshPro, MotionPopup, PopButton, ProgressBarCDT>();
 
     // Screen adaptation
+    registry.Add<SafeAreaMgr, CanvasPropertyOverrider, CameraPropertyOverrider, RaycastArea>();
+    registry.Add<Zeph::CameraOrthographicSizeProfile, Zeph::CanvasScalerProfile, Zeph::RectTransformProfile, Zeph::TransformPositionProfile, Zeph::TransformScaleProfile>();
 
     // Pools and tasks
     registry.Add<TimeDespawner, Task, TaskRunner>();

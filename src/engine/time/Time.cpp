@@ -18,6 +18,7 @@ int Time::Advance(float realSeconds) {
     m_Delta = m_RealDelta * m_Scale;
     m_RealElapsed += m_RealDelta;
     m_Elapsed += m_Delta;
+    m_Uptime += realSeconds > 0.0f ? realSeconds : 0.0f;
 
     m_SincePhysicsStep += m_Delta;
     const int steps = static_cast<int>(m_SincePhysicsStep / PhysicsStep);

@@ -24,6 +24,9 @@ public:
     static double Elapsed() { return Get().m_Elapsed; }
     static double RealElapsed() { return Get().m_RealElapsed; }
 
+    /// Real time with every stall at its full length, for measuring.
+    static double Uptime() { return Get().m_Uptime; }
+
     /// 0 before the first frame.
     static std::int64_t Frame() { return Get().m_Frame; }
 
@@ -41,6 +44,7 @@ private:
     float m_RealDelta = 0.0f;
     double m_Elapsed = 0.0;
     double m_RealElapsed = 0.0;
+    double m_Uptime = 0.0;
     double m_SincePhysicsStep = 0.0;
     std::int64_t m_Frame = 0;
 };
