@@ -2,11 +2,11 @@
 
 #include "engine/scene/schema/ClassRegistry.h"
 #include "framework/core/SOResetVariable.h"
+#include "framework/icons/IconDatabase.h"
+#include "framework/pools/TimeDespawner.h"
 #include "framework/screen/AspectProfiles.h"
 #include "framework/screen/RaycastArea.h"
 #include "framework/screen/SafeAreaMgr.h"
-#include "framework/icons/IconDatabase.h"
-#include "framework/pools/TimeDespawner.h"
 #include "framework/tasks/TaskRunner.h"
 #include "framework/views/UILoading.h"
 #include "framework/widgets/BarViewTextMeshPro.h"
@@ -26,7 +26,8 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
 
     // Screen adaptation
     registry.Add<SafeAreaMgr, CanvasPropertyOverrider, CameraPropertyOverrider, RaycastArea>();
-    registry.Add<Zeph::CameraOrthographicSizeProfile, Zeph::CanvasScalerProfile, Zeph::RectTransformProfile, Zeph::TransformPositionProfile, Zeph::TransformScaleProfile>();
+    registry.Add<Zeph::CameraOrthographicSizeProfile, Zeph::CanvasScalerProfile, Zeph::RectTransformProfile,
+                 Zeph::TransformPositionProfile, Zeph::TransformScaleProfile>();
 
     // Pools and tasks
     registry.Add<TimeDespawner, Task, TaskRunner>();

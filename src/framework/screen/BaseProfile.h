@@ -46,8 +46,8 @@ public:
         if (m_Profiles.empty()) {
             Engine::Fail("{} has no aspect profiles", GetObject().Path());
         }
-        return *std::ranges::min_element(m_Profiles, {},
-                                         [aspect](const T& profile) { return std::fabs(profile.aspectRatio - aspect); });
+        return *std::ranges::min_element(
+            m_Profiles, {}, [aspect](const T& profile) { return std::fabs(profile.aspectRatio - aspect); });
     }
 
     void Fix() { OnApplyProfile(CurrentProfile()); }

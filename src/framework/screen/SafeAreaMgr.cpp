@@ -62,8 +62,9 @@ Engine::Insets SafeAreaMgr::Offset() {
 }
 
 bool SafeAreaMgr::HaveMask(AreaUpdateTiming mask) const {
-    return std::ranges::any_of(
-        m_UpdateTimming, [mask](AreaUpdateTiming moment) { return (static_cast<int>(moment) & static_cast<int>(mask)) != 0; });
+    return std::ranges::any_of(m_UpdateTimming, [mask](AreaUpdateTiming moment) {
+        return (static_cast<int>(moment) & static_cast<int>(mask)) != 0;
+    });
 }
 
 void SafeAreaMgr::RunOnAndroidUiThread(Engine::Action action) {

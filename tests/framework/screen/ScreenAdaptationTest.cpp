@@ -91,7 +91,8 @@ TEST_F(ScreenAdaptationTest, Profiles_ApplyTheFirstOfTheClosestOnce) {
     EXPECT_EQ(root.Find("Art")->LocalPosition(), Vec2(0.0f, 40.0f));
     EXPECT_EQ(root.RequireComponent<Engine::CanvasScaler>().MatchMode(), Engine::ScreenMatchMode::Shrink);
     EXPECT_EQ(root.RequireComponent<Engine::CanvasScaler>().Match(), 0.25f);
-    EXPECT_THAT([&] { root.RequireComponent<Zeph::TransformPositionProfile>().Fix(); }, FailsWith("no aspect profiles"));
+    EXPECT_THAT([&] { root.RequireComponent<Zeph::TransformPositionProfile>().Fix(); },
+                FailsWith("no aspect profiles"));
 }
 
 TEST_F(ScreenAdaptationTest, CameraSizeProfile_ActsInTheBattleOnly) {

@@ -51,7 +51,7 @@ TEST_F(StatisticMgrTest, CountingEndsWithTheScene_AndTrackersWithTheModule) {
 TEST(FloatValueTrackerTest, Text_LoadsInEveryStyleAndSavesWithoutLoss) {
     FloatValueTracker tracker;
     const std::pair<const char*, float> cases[] = {
-        {"1,234.5", 1234.5f}, {" +7 ", 7.0f},    {"-1e-2", -0.01f}, {"12-", -12.0f},
+        {"1,234.5", 1234.5f}, {" +7 ", 7.0f},  {"-1e-2", -0.01f}, {"12-", -12.0f},
         {"(¤3)", -3.0f},      {"¤ -4", -4.0f}, {"5 ¤", 5.0f},     {"16777215", 16777215.0f},
     };
     for (const auto& [text, value] : cases) {

@@ -23,6 +23,7 @@ TEST_F(TextHelpersTest, AStampIsReadInEveryKind_AndAnUnreadableOneIsNow) {
     EXPECT_EQ(ToUniversalBinaryString(newYear), "5250082658427387904");
 
     setenv("TZ", "EAST-7", 1);
+    tzset();
     const std::pair<std::string_view, DateTime> cases[] = {
         {" +5250082658427387904 ", newYear},
         {"638396640000000000", newYear - TimeSpan::FromHours(7)},
@@ -38,6 +39,7 @@ TEST_F(TextHelpersTest, AStampIsReadInEveryKind_AndAnUnreadableOneIsNow) {
         EXPECT_EQ(ToBinaryUniversalDateTime(text), time) << text;
     }
     unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(TextHelpersTest, TimesAreShownByTheirComponents) {
