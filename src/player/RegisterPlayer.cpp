@@ -1,7 +1,10 @@
 #include "player/RegisterPlayer.h"
 
 #include "engine/scene/schema/ClassRegistry.h"
+#include "player/collect/CollectObjects.h"
 #include "player/records/quests/QuestReward.h"
+#include "player/rewards/SlotReveal.h"
+#include "player/rewards/UIReward_Receive.h"
 #include "player/save/SaveDefaults.h"
 
 void RegisterPlayerClasses(Engine::ClassRegistry& registry) {
@@ -12,5 +15,9 @@ void RegisterPlayerClasses(Engine::ClassRegistry& registry) {
                  DailyRewardSaveDefault, OffersSaveDefault>();
 
     // Loot and rewards
-    registry.Add<QuestReward>();
+    registry.Add<QuestReward, LootItemLoader, UIItemSlot, SlotReveal, UIReward_Receive>();
+
+    // Flying pieces and their counters
+    registry.Add<CurrencyCollectObject, WoodCollectObject, StaminaCollectObject>();
+    registry.Add<GoldLootCollector, GemLootCollector, WoodCurrencyLootCollector, StaminaLootCollector>();
 }

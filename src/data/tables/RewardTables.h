@@ -3,8 +3,11 @@
 #include "data/tables/RecordMap.h"
 #include "framework/types/LootParams.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class ILoot;
 
 struct DailyRewardData {
     /// The day of the cycle, from 0.
@@ -20,6 +23,10 @@ struct OfflineRewardData {
 
 /// The rules of what a chapter pays when a battle ends.
 struct RewardEGData {
+    /// Rolls the rules, grants what they give and answers it to be shown, currencies first. A malformed rule is logged
+    /// and gives nothing. It needs the player's data, and so is defined in player/loot/BattleRewards.cpp.
+    std::vector<std::shared_ptr<const ILoot>> GetRewards(int curWave) const;
+
     int ChapterID = 0;
     /// "step,currency,min,max": an amount from min to max for every `step` waves reached.
     std::vector<std::string> Currency;

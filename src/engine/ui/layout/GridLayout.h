@@ -2,6 +2,8 @@
 
 #include "engine/ui/layout/Layout.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 /// Children in cells of one size, row by row from the top left.
@@ -12,10 +14,15 @@ public:
     GridLayout() : Layout({0.5f, 1.0f}) {}
 
     Vec2 CellSize() const { return m_CellSize; }
+    void SetCellSize(Vec2 size) { m_CellSize = size; }
+
     Vec2 Spacing() const { return m_Spacing; }
 
     /// The fixed number, or else as many as fit; at least 1.
     int Columns() const { return ColumnsAt(GetWidget().Size().x); }
+
+    /// At least 1.
+    void SetColumns(int columns) { m_Columns = std::max(columns, 1); }
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
