@@ -7,6 +7,7 @@
 #include "engine/services/LocalServices.h"
 #include "engine/tables/TableRepository.h"
 #include "framework/RegisterFramework.h"
+#include "framework/audio/components/SoundButton.h"
 #include "meta/RegisterMeta.h"
 #include "player/RegisterPlayer.h"
 
@@ -16,6 +17,7 @@ void SetUpGame() {
     RegisterDataTables(Engine::TableRepository::Get());
     RegisterPlayerClasses(Engine::ClassRegistry::Get());
     Engine::InstallLocalServices();
+    SoundButton::SetDefaultClickSound("Audio/UI/Click");
 }
 
 void StartAtScene(std::string_view name) {

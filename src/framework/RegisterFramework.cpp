@@ -1,6 +1,16 @@
 #include "framework/RegisterFramework.h"
 
 #include "engine/scene/schema/ClassRegistry.h"
+#include "framework/animation/adapters/Animation.h"
+#include "framework/animation/components/FollowerSpineBoneGraphic.h"
+#include "framework/animation/components/ManualUpdateSkeleton.h"
+#include "framework/animation/components/PlaySpine.h"
+#include "framework/animation/components/PlaySpineOnEnable.h"
+#include "framework/animation/components/SpineAnimation2Animation.h"
+#include "framework/animation/components/SpineListeners.h"
+#include "framework/audio/components/AudioSourcePlayer.h"
+#include "framework/audio/components/PlaySound.h"
+#include "framework/audio/components/SoundButton.h"
 #include "framework/core/SOResetVariable.h"
 #include "framework/icons/IconDatabase.h"
 #include "framework/pools/TimeDespawner.h"
@@ -33,8 +43,14 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     registry.Add<TimeDespawner, Task, TaskRunner>();
 
     // Audio
+    registry.Add<AudioSourcePlayer, PlaySound, SoundButton>();
 
     // Animation
+    registry.Add<Animation, GroupAnimation>();
+    registry.Add<PlaySpine, PlaySpineGraphic, PlayClipSpineGraphic, PlaySpineOnEnable, PlaySpineGraphicOnEnable>();
+    registry.Add<PlaySpineEvent, SpineDespawner, TestListenerAnimation, SpineAnimation2Animation>();
+    registry.Add<ManualUpdateSkeletonAnimation, ManualUpdateSkeletonGraphic>();
+    registry.Add<FollowerSpineBoneGraphic, TextFollowerSpineBoneGraphic>();
 
     // Icons and tags
     registry.Add<IconDatabase>();

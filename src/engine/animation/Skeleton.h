@@ -11,6 +11,8 @@ class Skeleton : public Animated {
 public:
     static void Describe(Schema<Skeleton>& schema);
 
+    bool HasRig() const { return m_Rig != nullptr; }
+
     /// An `Error` when a skeleton that was added in code has not been given one.
     const Rig& GetRig() const;
 
@@ -20,6 +22,9 @@ public:
     /// The template's starting animation is on the track from the first.
     AnimationState& State() { return StartedState(); }
     const AnimationState& State() const { return StartedState(); }
+
+    /// The speed that the template gave, whatever the state's is by now.
+    float StartSpeed() const { return m_StartSpeed; }
 
     /// Starts from the beginning, also when it is already playing. An unknown name is an `Error`.
     void SetAnimation(std::string_view name, bool loop) { State().Set(GetRig().RequireAnimation(name), loop); }

@@ -74,6 +74,9 @@ protected:
         m_Scope.Cancel();
     }
 
+    /// For an object that is recycled: every `Ref` made so far reads as none, and later ones are good.
+    void Renew() { m_Scope.Cancel(); }
+
 private:
     Scope m_Scope;
     bool m_IsExpired = false;

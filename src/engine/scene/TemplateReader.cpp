@@ -94,23 +94,42 @@ void TemplateReader::ApplyComponent(const std::string& key, const Json& json, Ob
     const std::string className = key.substr(0, mark);
     const std::string label = mark == std::string::npos ? "" : key.substr(mark + 1);
     const ClassInfo& info = ClassRegistry::Get().Require(className, json);
-    const auto inherited = std::ranges::find_if(object.m_Components, [&](const auto& component) {
-        return &component->GetClass() == &info && component->m_Label == label;
-    });
-    const bool isInherited = inherited != object.m_Components.end();
+    Component* const inherited = FindInherited(object, info, label);
 
     if (json.IsNull()) {
-        if (!isInherited) {
+        if (!inherited) {
             json.Fail("there is no such component to remove");
         }
-        object.m_Components.erase(inherited);
+        std::erase_if(object.m_Components, [inherited](const auto& component) { return component.get() == inherited; });
         return;
     }
     Component& component =
-        isInherited ? **inherited : object.Attach(ClassRegistry::Get().Create<Component>(className, json));
+        inherited ? *inherited : object.Attach(ClassRegistry::Get().Create<Component>(className, json));
     component.m_Label = label;
     json.GetIfPresent("enabled", component.m_IsEnabled);
-    m_Pending.push_back({component, json});
+    m_Pending.push_back({component, json, !inherited});
+}
+
+Component* TemplateReader::FindInherited(const Object& object, const ClassInfo& info, std::string_view label) const {
+    Component* derived = nullptr;
+    for (const std::unique_ptr<Component>& component : object.m_Components) {
+        if (component->m_Label != label) {
+            continue;
+        }
+        if (&component->GetClass() == &info) {
+            return component.get();
+        }
+        if (!derived && std::ranges::count(component->GetClass().lineage, info.name) > 0 && !IsNew(*component)) {
+            derived = component.get();
+        }
+    }
+    return derived;
+}
+
+bool TemplateReader::IsNew(const Component& component) const {
+    return std::ranges::any_of(m_Pending, [&component](const PendingFields& pending) {
+        return pending.isNew && pending.component.Get() == &component;
+    });
 }
 
 void TemplateReader::ApplyChild(const std::string& path, const Json& json, Object& parent) {
@@ -138,7 +157,7 @@ void TemplateReader::ApplyChild(const std::string& path, const Json& json, Objec
 }
 
 void TemplateReader::ReadFields() const {
-    for (const auto& [component, json] : m_Pending) {
+    for (const auto& [component, json, isNew] : m_Pending) {
         if (component) {
             component->GetClass().Read(json, dynamic_cast<void*>(component.Get()), {&component->GetObject()},
                                        "enabled");

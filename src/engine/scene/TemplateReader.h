@@ -16,11 +16,18 @@ private:
     struct PendingFields {
         Ref<Component> component;
         Json json;
+        /// This file has added the component.
+        bool isNew = false;
     };
 
     std::unique_ptr<Object> Build(const Json& json, const std::string& name, bool isRoot);
     void Apply(const Json& json, Object& object, bool isRoot);
     void ApplyComponent(const std::string& key, const Json& json, Object& object);
+
+    /// The component that a key overrides: one of its class, or else an inherited one of a class derived from it.
+    Component* FindInherited(const Object& object, const ClassInfo& info, std::string_view label) const;
+    bool IsNew(const Component& component) const;
+
     void ApplyChild(const std::string& path, const Json& json, Object& parent);
     void ReadFields() const;
     static void Validate(const Object& root, const Json& file);

@@ -54,6 +54,7 @@ void GameCore::Describe(Engine::Schema<GameCore>& schema) {
 void GameCore::OnStart() {
     Process::Get().self = this;
     CreateModules();
+    CreateAudioSources();
     ModuleMgr::Init();
     OnModeStart();
 }
@@ -62,6 +63,14 @@ void GameCore::CreateModules() {
     // This is also the order of their initialisation, their updates and their closing.
     CreateInOrder<ProCameraMgr, EventMgr, SaveMgr, ResMgr, UIMgr, AudioMgr, PoolMgr, NotifyMgr, DebuggerMgr,
                   TaskRunnerMgr, TimeMgr, LootMgr, RewardMgr>();
+}
+
+void GameCore::CreateAudioSources() const {
+    auto& music = GetObject().AddComponent<Engine::AudioSource>();
+    auto& sound = GetObject().AddComponent<Engine::AudioSource>();
+    auto& uiSound = GetObject().AddComponent<Engine::AudioSource>();
+    music.SetLoops(true);
+    Audio().SetDefaultAudioSource(music, uiSound, sound);
 }
 
 void GameCore::OnFrame() {

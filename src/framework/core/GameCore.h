@@ -74,6 +74,7 @@ private:
     void OnApplicationQuit() final;
 
     static void CreateModules();
+    void CreateAudioSources() const;
 };
 
 } // namespace Core

@@ -121,6 +121,13 @@ TEST_F(TemplateTest, ExtendingAndEmbedding_OverrideOnlyWhatTheyName) {
     EXPECT_EQ(Template<>::Load("Belfry")->GetComponentInChildren<Bell>()->pitch, 1);
 }
 
+TEST_F(TemplateTest, AKeyOfABaseClass_ReachesAnInheritedComponentButNotANewOne) {
+    Object& belfry = Make(R"({"extends": "Belfry", "BigBell": {}, "Bell": {},
+                              "children": {"Loft/Bell": {"Bell": {"pitch": 4}}}})");
+    EXPECT_EQ(belfry.GetComponents<Bell>().size(), 2u);
+    EXPECT_EQ(belfry.Find("Loft/Bell")->RequireComponent<BigBell>().pitch, 4);
+}
+
 TEST_F(TemplateTest, ABrokenTemplate_NamesTheFileAndThePlace) {
     WriteContent("templates/Loop.json", R"({"children": {"Again": {"extends": "Loop"}}})");
     const auto belfry = [](std::string fields) { return R"({"extends": "Belfry", "Belfry": {)" + fields + "}}"; };

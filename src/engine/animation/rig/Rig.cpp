@@ -98,4 +98,8 @@ int Rig::RequireBone(std::string_view name) const {
     return RequireIn(*this, bones, "bone", name);
 }
 
+int Rig::RequireSlot(std::string_view name) const {
+    return RequireIn(*this, slots, "slot", name);
+}
+
 } // namespace Engine

@@ -89,6 +89,7 @@ struct Rig {
     const RigAnimation& RequireAnimation(std::string_view name) const;
     const RigSkin& RequireSkin(std::string_view name) const;
     int RequireBone(std::string_view name) const;
+    int RequireSlot(std::string_view name) const;
 
     std::string path;
     /// "root" is the first, and each comes after its parent and its aim.
