@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "battle/RegisterBattle.h"
 #include "data/RegisterData.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@
 void SetUpGame() {
     RegisterFrameworkClasses(Engine::ClassRegistry::Get());
     RegisterMetaClasses(Engine::ClassRegistry::Get());
+    RegisterBattleClasses(Engine::ClassRegistry::Get());
     RegisterDataTables(Engine::TableRepository::Get());
     RegisterPlayerClasses(Engine::ClassRegistry::Get());
     Engine::InstallLocalServices();

@@ -16,14 +16,14 @@ public:
     /// The prefab's pose becomes the clone's local one, or its pose in the world when `worldPositionStays`.
     template <Prefab Handle>
     Clone<Handle> Spawn(const Handle& prefab, Engine::Object* parent = nullptr, bool worldPositionStays = false) {
-        return As<PrefabTarget<Handle>>(SpawnUnder(ObjectOf(prefab), parent, worldPositionStays));
+        return CloneAs<Handle>(SpawnUnder(ObjectOf(prefab), parent, worldPositionStays));
     }
 
     /// At a pose in the world.
     template <Prefab Handle>
     Clone<Handle> Spawn(const Handle& prefab, Engine::Vec2 position, float rotation, Engine::Object* parent = nullptr) {
         const Engine::Placement placement{.parent = parent, .position = position, .rotation = rotation};
-        return As<PrefabTarget<Handle>>(SpawnPlaced(ObjectOf(prefab), placement));
+        return CloneAs<Handle>(SpawnPlaced(ObjectOf(prefab), placement));
     }
 
     /// At once, or after `delay` seconds of game time. A second despawn is harmless.
@@ -38,15 +38,6 @@ public:
 private:
     static Engine::Object* SpawnUnder(const Engine::Object* prefab, Engine::Object* parent, bool worldPositionStays);
     static Engine::Object* SpawnPlaced(const Engine::Object* prefab, const Engine::Placement& placement);
-
-    template <class T>
-    static T* As(Engine::Object* clone) {
-        if constexpr (std::same_as<T, Engine::Object>) {
-            return clone;
-        } else {
-            return clone ? &clone->RequireComponent<T>() : nullptr;
-        }
-    }
 };
 
 } // namespace Core

@@ -25,6 +25,16 @@ const Engine::Object* ObjectOf(const Handle& prefab) {
     }
 }
 
+/// What the handle leads to, in a clone of its prefab; null for no clone.
+template <Prefab Handle>
+PrefabTarget<Handle>* CloneAs(Engine::Object* clone) {
+    if constexpr (std::same_as<PrefabTarget<Handle>, Engine::Object>) {
+        return clone;
+    } else {
+        return clone ? &clone->RequireComponent<PrefabTarget<Handle>>() : nullptr;
+    }
+}
+
 /// A pose under `parent`: a local one, or one in the world when `worldPositionStays`.
 Engine::Placement PlacementUnder(Engine::Object* parent, Engine::Vec2 position, float rotation, Engine::Vec2 scale,
                                  bool worldPositionStays);

@@ -1,0 +1,41 @@
+#include "battle/RegisterBattle.h"
+
+#include "battle/pooling/PoolSpawner.h"
+#include "battle/shared/ActorSets.h"
+#include "battle/shared/ActorVariable.h"
+#include "battle/shared/SOStorageTower.h"
+#include "battle/units/actors/CharacterStat.h"
+#include "battle/units/actors/Fence.h"
+#include "battle/units/actors/FenceFlashColor.h"
+#include "battle/units/actors/Hero.h"
+#include "battle/units/actors/Map.h"
+#include "battle/units/actors/Unit.h"
+#include "battle/units/hud/HealthHud.h"
+#include "battle/units/movement/Movement.h"
+#include "battle/units/states/Fsm.h"
+#include "battle/units/states/HeroStates.h"
+#include "battle/units/states/UnitStates.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/schema/ClassRegistry.h"
+
+void RegisterBattleClasses(Engine::ClassRegistry& registry) {
+    // Shared state and pools
+    registry.Add("ActorVariable", Engine::ClassOf<ActorVariable>());
+    registry.Add("LayerMaskVariable", Engine::ClassOf<Engine::Variable<Engine::LayerMask>>());
+    registry.Add<SOStorageActiveAllies, SOStorageActiveEnemies, SOStorageTower, PoolSpawner>();
+
+    // Actors and their states
+    registry.Add<Actor, Unit, Hero, Map, Fence, FenceNode, FenceFlashColor>();
+    registry.Add<CharacterStat, Movement, SpineGraphic, Fsm>();
+    registry.Add<Unit_Idle_State, Unit_Run_State, Unit_Attack_State, Unit_Skill_State, Unit_Dead_State>();
+    registry.Add<Hero_Born_State, Hero_Idle_State, Hero_Attack_State>();
+
+    // Damage, targeting, brains, effects and health bars
+    registry.Add<HealthHud>();
+
+    // Skills, their steps and bullets
+
+    // The host, waves, abilities and the tutorial
+
+    // Towers, the grid and lanes
+}
