@@ -39,6 +39,7 @@ const Break Breaks[] = {
     {"Ally", 0, "Rarity", "4", "from 0 to 3"},
     {"Ally", 1, "Prefab", R"("Allies/Ally00")", "no other row"},
     {"Ally", 0, "Type", "9", R"(no term "ActorName/Ally90")"},
+    {"Ally", 0, "Type", "9", "lacks the icon art/UnitIcon/Ally90.svg"},
     {"Ally", 10, "Tags", R"(["Ally"])", "ShieldBearer"},
     {"Tower", 4, "", "", "type 0 lacks level 4", "Tower.json: rows/*/Id"},
     {"Tower", 2, "Rarity", R"("Common")", "a Rarity"},

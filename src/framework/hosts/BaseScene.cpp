@@ -7,7 +7,9 @@
 #include "meta/quests/DailyQuestMgr.h"
 #include "meta/quests/PlayerQuestMgr.h"
 #include "meta/rewards/DailyRewardMgr.h"
+#include "player/rewards/RewardItemSlotHandler.h"
 #include "player/save/GameData.h"
+#include "player/stamina/StaminaController.h"
 
 namespace {
 
@@ -73,8 +75,18 @@ void BaseScene::OnModeStart() {
     dailyQuestMgr = CreateManager(dailyQuest);
     dailyRewardMgr = CreateManager(dailyReward);
     achievementMgr = CreateManager(achievement);
+    itemSlotHandler = std::make_shared<RewardItemSlotHandler>();
+    staminaController = std::make_shared<StaminaController>();
 }
 
-void BaseScene::OnModeUpdate() {}
+void BaseScene::OnModeUpdate() {
+    if (staminaController) {
+        staminaController->OnUpdate();
+    }
+}
 
-void BaseScene::OnModeDestroy() {}
+void BaseScene::OnModeDestroy() {
+    if (staminaController) {
+        staminaController->OnDestroy();
+    }
+}

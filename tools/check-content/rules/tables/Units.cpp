@@ -1,5 +1,6 @@
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/Lookups.h"
+#include "engine/render/Sprite.h"
 #include "framework/core/Constant.h"
 #include "framework/types/TowerType.h"
 
@@ -36,6 +37,13 @@ void CheckAlly(const Row& ally) {
         ExpectTerm(ally, "Type", "ActorName/Ally" + UnitKey(ally));
         ExpectTerm(ally, "Type", "ActorDesc/Ally" + UnitKey(ally));
     }
+}
+
+/// Item slots show a card by this picture.
+void CheckCardIcon(const Row& ally) {
+    const std::string icon = "UnitIcon/Ally" + UnitKey(ally);
+    Expect(ally.Get<int>("Id") != 0 || Engine::Sprite::Find(icon), ally, "Type", "its card lacks the icon art/{}.svg",
+           icon);
 }
 
 void CheckTower(const Row& tower) {
@@ -96,6 +104,7 @@ void CheckFence(const Row& fence) {
 
 void CheckUnits(Report& report) {
     CheckRows(report, "Ally", CheckAlly);
+    CheckRows(report, "Ally", CheckCardIcon);
     CheckRows(report, "Tower", CheckTower);
     CheckRows(report, "Enemy", CheckEnemy);
     CheckRows(report, "Hero", CheckHero);
