@@ -57,6 +57,8 @@ TEST_F(Playtest, BadStart_IsRefusedInOneLine) {
     ExpectRefusal("playtest --overlay nowhere", "there is no folder nowhere");
     ExpectRefusal("playtest --scene Nowhere", R"(there is no scene "Nowhere")");
     ExpectRefusal("playtest lost.playtest", "cannot read lost.playtest");
+    Write("save.json", R"({"Stamina": {"Amount": "full"}})");
+    ExpectRefusal("playtest --save save.json", "save.json: Stamina/Amount: expected a whole number");
     ExpectRefusal("playtest one two", "one too many");
 }
 

@@ -7,22 +7,22 @@
 namespace Amounts {
 namespace {
 
-bool IsAllowed(double amount, std::string_view verb) {
+bool IsAllowed(double amount, std::string_view refusal) {
     if (amount >= 0.0) {
         return true;
     }
-    Engine::Log::Error("{} amount need to be greater than 0", verb);
+    Engine::Log::Error("{}", refusal);
     return false;
 }
 
 } // namespace
 
 bool CanAdd(double amount) {
-    return IsAllowed(amount, "Added");
+    return IsAllowed(amount, "Added amount need to be greater than 0");
 }
 
 bool CanSubtract(double amount) {
-    return IsAllowed(amount, "Subtracted");
+    return IsAllowed(amount, "Subtracted amount need to be greater than 0");
 }
 
 void Listeners::Add(Listener listener) {

@@ -1,0 +1,139 @@
+#include "support/PlayerTest.h"
+
+using Engine::TimeSpan;
+using Engine::TrustedClock;
+using namespace testing;
+
+namespace {
+
+class RecordLoadersTest : public PlayerTest {
+protected:
+    static int Setting(std::string_view key) { return Database::S()->General().Int(key); }
+
+    static std::ptrdiff_t ReadyDays() {
+        return std::ranges::count(Player().DailyReward.Days, true, &DailyRewardDaySave::RewardReady);
+    }
+};
+
+const TimeSpan Second = TimeSpan::FromSeconds(1);
+const TimeSpan Day = TimeSpan::FromDays(1);
+
+} // namespace
+
+TEST_F(RecordLoadersTest, NewPlayer_GetsTheDefaultsWithTheirClocksStarted) {
+    const Database& tables = *Database::S();
+    const Engine::DateTime now = TrustedClock::UtcNow();
+    EXPECT_THAT(Player().Asset.GetTroopWar(), SizeIs(2));
+    EXPECT_THAT(Player().PlayerQuest.Quests,
+                AllOf(SizeIs(tables.PlayerQuest().Count()), Each(Field(&QuestSave::Goals, SizeIs(1)))));
+    EXPECT_THAT(Player().Achievement.Achievements, SizeIs(tables.Achievement().Count()));
+    EXPECT_EQ(ReadyDays(), 1);
+    EXPECT_EQ(Player().OfflineReward.LastOfflineTime, TimeStamp::Now());
+
+    // The ticks of 2026-03-02 00:00 with bit 62 set.
+    EXPECT_EQ(Player().DailyQuest.LastResetTime, "5250766082427387904");
+
+    for (ChestSave& chest : Player().Chests.chests) {
+        EXPECT_EQ((chest.GetLastFreeOpenTime() - now).TotalSeconds(), tables.Chest().GetData(chest.Type)->TimeFree);
+    }
+    for (const OfferSave& offer : Player().Offers.offers) {
+        EXPECT_EQ(offer.UnLock, tables.Offer().dic[offer.Id].Chapter < 0);
+    }
+}
+
+TEST_F(RecordLoadersTest, OlderSave_LosesDroppedEntriesAndGainsNewOnesAtTheEnd) {
+    const SaveRoot fresh = Player();
+    RestartWithSave(R"({
+        "CurrencyBag": {"Currencies": [{"Type": 9, "Amount": 5}, {"Type": 2, "Amount": 7}]},
+        "ChapterBag": {"CurrentChapter": 99, "Chapters": [{"Id": 0, "Status": 1}, {"Id": 1}, {"Id": 99}]},
+        "RemoteConfig": {"Configs": [{"Key": "gone"}]}, "Asset": {"troops": [{"id": "99"}]},
+        "DailyQuest": {"Quests": [{"Id": 99}]}, "Chests": {"chests": [{"Type": 9}]},
+        "DailyReward": {"Days": [{"Id": 99}]}, "Offers": {"offers": [{"Id": 99}]},
+        "PlayerQuest": {"Quests": [{"Id": 99}]}, "Achievement": {"Achievements": [{"Id": 99}]}})");
+    GameData& player = Player();
+    EXPECT_THAT(player.CurrencyBag.Currencies, SizeIs(fresh.CurrencyBag.Currencies.size()));
+    EXPECT_EQ(player.CurrencyBag.Currencies.at(0).Amount, 7.0f);
+    EXPECT_EQ(player.CurrencyBag.Currencies.at(1).Amount, fresh.CurrencyBag.Currencies.at(0).Amount);
+    EXPECT_EQ(player.ChapterBag.Count(), fresh.ChapterBag.Count());
+    EXPECT_EQ(player.ChapterBag.CurrentChapter, 1);
+    EXPECT_THAT(player.RemoteConfig.Configs, SizeIs(fresh.RemoteConfig.Configs.size()));
+    EXPECT_THAT(player.Asset.troops, SizeIs(fresh.Asset.troops.size()));
+    EXPECT_THAT(player.DailyQuest.Quests, SizeIs(fresh.DailyQuest.Quests.size()));
+    EXPECT_THAT(player.DailyReward.Days, SizeIs(fresh.DailyReward.Days.size()));
+    EXPECT_THAT(player.Chests.chests, AllOf(SizeIs(2), Each(Field(&ChestSave::LastFreeOpenTime, ""))));
+    EXPECT_THAT(player.Offers.offers,
+                AllOf(SizeIs(fresh.Offers.offers.size()), Each(Field(&OfferSave::UnLock, false))));
+
+    // These two are never dropped.
+    EXPECT_THAT(player.PlayerQuest.Quests, SizeIs(fresh.PlayerQuest.Quests.size() + 1));
+    EXPECT_THAT(player.Achievement.Achievements, SizeIs(fresh.Achievement.Achievements.size() + 1));
+}
+
+TEST_F(RecordLoadersTest, ChapterProgress_CompletesTutorialsUnlocksAndStarterCards) {
+    const struct {
+        std::string_view chapters;
+        std::vector<int> tutorials;
+        std::vector<int> unlocks;
+    } cases[] = {
+        {R"({"Id": 0})", {}, {}},
+        {R"({"Id": 0, "Status": -1, "CurrentWave": 3})", {}, {}},
+        {R"({"Id": 0, "CurrentWave": 1})", {1}, {0}},
+        {R"({"Id": 0, "Status": 1}, {"Id": 1, "CurrentWave": 1})", {1}, {0, 1}},
+        {R"({"Id": 0, "Status": 1}, {"Id": 1, "CurrentWave": 2})", {1, 2}, {0, 1}},
+    };
+    for (const auto& [chapters, tutorials, unlocks] : cases) {
+        SCOPED_TRACE(chapters);
+        RestartWithSave(fmt::format(R"({{"ChapterBag": {{"Chapters": [{}]}}}})", chapters));
+        EXPECT_EQ(Player().Tutorial.lstComplete, tutorials);
+        EXPECT_EQ(Player().Unlock.lstComplete, unlocks);
+        EXPECT_EQ(Player().Asset.troops.at(2).isLock, unlocks.size() < 2);
+        EXPECT_EQ(Player().Asset.troops.at(2).war, CardSave::NoSlot);
+        EXPECT_TRUE(Player().Asset.troops.at(3).isLock);
+    }
+}
+
+TEST_F(RecordLoadersTest, Stamina_RechargesOnceAndIsCutToItsCapacity) {
+    const TimeSpan period = TimeSpan::FromMinutes(Setting(ConfigKey::StaminaRechargeMinute));
+    const int recharge = Setting(ConfigKey::StaminaRechargeAmount);
+    Player().Stamina.Amount = 0;
+    Player().Stamina.SetRechargeTime();
+    RestartAfter(period - Second);
+    EXPECT_EQ(Player().Stamina.Amount, 0);
+    RestartAfter(Second);
+    EXPECT_EQ(Player().Stamina.Amount, recharge);
+    RestartAfter(Day);
+    EXPECT_EQ(Player().Stamina.Amount, 2 * recharge);
+    EXPECT_EQ(Player().Stamina.LastRechargeTime, TimeStamp::Now());
+
+    Player().Stamina.Amount = 1000;
+    Restart();
+    EXPECT_EQ(Player().Stamina.Amount, Setting(ConfigKey::StaminaCapacity));
+}
+
+TEST_F(RecordLoadersTest, FirstLoadAfterMidnight_ResetsDailyQuestsAndAdvertisementRefills) {
+    Player().DailyQuest.Quests.at(0) = {0, true, QuestStateEnum::Success, {{3.0f, true, true}}};
+    Player().Stamina.AddRemainingAds(3);
+    const Engine::DateTime midnight = Player().DailyQuest.LastResetDateTime();
+    RestartAfter(midnight - TrustedClock::UtcNow() - Second);
+    EXPECT_TRUE(Player().DailyQuest.Quests.at(0).ReceiveReward);
+    EXPECT_EQ(Player().Stamina.AdsRemaining, 3);
+
+    RestartAfter(Second);
+    EXPECT_THAT(Player().DailyQuest.Quests.at(0),
+                FieldsAre(0, false, QuestStateEnum::Inactive, ElementsAre(FieldsAre(0.0f, false, true))));
+    EXPECT_EQ(Player().Stamina.AdsRemaining, 0);
+    EXPECT_EQ(Player().DailyQuest.LastResetDateTime(), midnight + Day);
+}
+
+TEST_F(RecordLoadersTest, LoadAWholeDayLater_ReadiesOneRewardDayAndAllowsTheReviewPrompt) {
+    Player().Rate.Later = true;
+    Player().Rate.SetRateTime();
+    RestartAfter(Day - Second);
+    EXPECT_EQ(ReadyDays(), 1);
+    EXPECT_TRUE(Player().Rate.Later);
+    RestartAfter(Second);
+    EXPECT_EQ(ReadyDays(), 2);
+    EXPECT_FALSE(Player().Rate.Later);
+    RestartAfter(TimeSpan::FromDays(10));
+    EXPECT_EQ(ReadyDays(), 3);
+}
