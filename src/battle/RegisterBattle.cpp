@@ -10,11 +10,22 @@
 #include "battle/units/actors/Hero.h"
 #include "battle/units/actors/Map.h"
 #include "battle/units/actors/Unit.h"
-#include "battle/units/hud/HealthHud.h"
+#include "battle/units/ai/AIConditions.h"
+#include "battle/units/ai/Brain.h"
+#include "battle/units/ai/BrainDecisionGroup.h"
+#include "battle/units/damage/DamageCalculator.h"
+#include "battle/units/damage/Health.h"
+#include "battle/units/effects/AudioComponent.h"
+#include "battle/units/effects/VfxSpawner.h"
+#include "battle/units/hud/HealthBar.h"
 #include "battle/units/movement/Movement.h"
 #include "battle/units/states/Fsm.h"
 #include "battle/units/states/HeroStates.h"
 #include "battle/units/states/UnitStates.h"
+#include "battle/units/targeting/AimTarget.h"
+#include "battle/units/targeting/ClosestTargetQuery.h"
+#include "battle/units/targeting/SingleRaycastTargetQuery.h"
+#include "battle/units/targeting/TargetFinder.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/schema/ClassRegistry.h"
 
@@ -31,7 +42,12 @@ void RegisterBattleClasses(Engine::ClassRegistry& registry) {
     registry.Add<Hero_Born_State, Hero_Idle_State, Hero_Attack_State>();
 
     // Damage, targeting, brains, effects and health bars
-    registry.Add<HealthHud>();
+    registry.Add<Health, DamageCalculator, HealthHud, HealthBar>();
+    registry.Add<TargetFinder, ClosestTargetQuery, SingleRaycastTargetQuery, AimTarget>();
+    registry.Add<Brain, BrainDecisionGroup, AICompleteAnimation, AIDead, AIHasTarget, AIIsMoving>();
+    registry.Add<AIIsRageHealthThreshold, AIIsRangeAttack, AIIsSkillBusy, AIIsSkillExecuting, AISkillAvailable>();
+    registry.Add<AISkillCasting, AIReachMovementBound, AIReachMovementBoundLeft, AIReachMovementBoundRight>();
+    registry.Add<SOVfxData, SOVfxEvent, VfxSpawner, AudioComponent>();
 
     // Skills, their steps and bullets
 

@@ -22,7 +22,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     void OnAnimationEvent(const Engine::TrackEntry& entry, const Engine::RigEvent& event);
     const SoundTable::Group& Group() const;
