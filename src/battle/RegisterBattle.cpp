@@ -1,5 +1,7 @@
 #include "battle/RegisterBattle.h"
 
+#include "battle/affixes/AffixCollector.h"
+#include "battle/affixes/ChapterAffixFactory.h"
 #include "battle/pooling/PoolSpawner.h"
 #include "battle/shared/ActorSets.h"
 #include "battle/shared/ActorVariable.h"
@@ -52,6 +54,7 @@ void RegisterBattleClasses(Engine::ClassRegistry& registry) {
     // Skills, their steps and bullets
 
     // The host, waves, abilities and the tutorial
+    registry.Add<ChapterAffixFactory, AffixCollector>();
 
     // Towers, the grid and lanes
 }

@@ -60,12 +60,6 @@ protected:
         return Engine::Template<T>::Load(path);
     }
 
-    /// An entry of variables.json: `Shared<Engine::Variable<float>>("Wood")`.
-    template <class Asset>
-    static Asset& Shared(std::string_view name) {
-        return Engine::Assets::Get().Load<Asset>(name);
-    }
-
     static ActorSet& Allies() { return Shared<SOStorageActiveAllies>("ActiveAllies"); }
     static ActorSet& Enemies() { return Shared<SOStorageActiveEnemies>("ActiveEnemies"); }
 
@@ -107,14 +101,6 @@ protected:
         unit.Init(setup.side, UnitInitArgs{.NodeY = setup.lane});
         (isEnemy ? Enemies() : Allies()).Add(unit);
         return unit;
-    }
-
-    /// Every event of the class that this scene's bus delivers from now on.
-    template <class Args>
-    const std::vector<Args>& Heard() {
-        const auto events = std::make_shared<std::vector<Args>>();
-        GameCore::Event().Subscribe<Args>({this, [events](const Args& args) { events->push_back(args); }});
-        return *events;
     }
 
 private:

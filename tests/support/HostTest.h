@@ -31,4 +31,18 @@ protected:
         GameTest::Restart();
         ChangeScene();
     }
+
+    /// An entry of variables.json: `Shared<Engine::Variable<float>>("Wood")`.
+    template <class Asset>
+    static Asset& Shared(std::string_view name) {
+        return Engine::Assets::Get().Load<Asset>(name);
+    }
+
+    /// Every event of the class that this scene's bus delivers from now on.
+    template <class Args>
+    const std::vector<Args>& Heard() {
+        const auto events = std::make_shared<std::vector<Args>>();
+        GameCore::Event().Subscribe<Args>({this, [events](const Args& args) { events->push_back(args); }});
+        return *events;
+    }
 };
