@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/assets/Content.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Folders.h"
@@ -52,7 +53,7 @@ int Play(const Options& options, const Launch& launch) {
     window.emplace("Timberhold", Engine::Sprite::Find("App/icon"), options.size);
     Engine::InstallDesktopServices();
     Engine::MainLoop(runtime, *window).Run(options.frames);
-    return EXIT_SUCCESS;
+    return Engine::Application::Get().HasAborted() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/Settings.h"
 #include "battle/RegisterBattle.h"
 #include "data/RegisterData.h"
 #include "engine/assets/Assets.h"
@@ -11,15 +12,24 @@
 #include "framework/audio/components/SoundButton.h"
 #include "meta/RegisterMeta.h"
 #include "player/RegisterPlayer.h"
+#include "services/RegisterServices.h"
+#include "services/ServiceSettings.h"
+#include "ui/RegisterScreens.h"
 
 void SetUpGame() {
-    RegisterFrameworkClasses(Engine::ClassRegistry::Get());
-    RegisterMetaClasses(Engine::ClassRegistry::Get());
-    RegisterBattleClasses(Engine::ClassRegistry::Get());
+    Engine::ClassRegistry& classes = Engine::ClassRegistry::Get();
+    RegisterFrameworkClasses(classes);
+    RegisterPlayerClasses(classes);
+    RegisterServicesClasses(classes);
+    RegisterMetaClasses(classes);
+    RegisterBattleClasses(classes);
+    RegisterScreensClasses(classes);
     RegisterDataTables(Engine::TableRepository::Get());
-    RegisterPlayerClasses(Engine::ClassRegistry::Get());
-    Engine::InstallLocalServices();
     SoundButton::SetDefaultClickSound("Audio/UI/Click");
+
+    ServiceSettings& settings = ServiceSettings::Get();
+    ReadSettings(settings);
+    Engine::InstallLocalServices({.remoteConfigurationAddress = settings.remoteConfigurationAddress});
 }
 
 void StartAtScene(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "battle/affixes/AffixCollector.h"
 #include "battle/affixes/ChapterAffixFactory.h"
+#include "battle/ChapterMode.h"
 #include "battle/pooling/PoolSpawner.h"
 #include "battle/shared/ActorSets.h"
 #include "battle/shared/ActorVariable.h"
@@ -32,6 +33,9 @@
 #include "engine/scene/schema/ClassRegistry.h"
 
 void RegisterBattleClasses(Engine::ClassRegistry& registry) {
+    // The host
+    registry.Add<ChapterMode>();
+
     // Shared state and pools
     registry.Add("ActorVariable", Engine::ClassOf<ActorVariable>());
     registry.Add("LayerMaskVariable", Engine::ClassOf<Engine::Variable<Engine::LayerMask>>());

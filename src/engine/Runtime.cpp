@@ -85,8 +85,11 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::Step(float realSeconds) {
-    TrustedClock::Get().OnFrame(realSeconds);
     Application& application = Application::Get();
+    if (application.HasAborted()) {
+        return;
+    }
+    TrustedClock::Get().OnFrame(realSeconds);
     application.DeliverChanges();
     if (!application.IsPaused()) {
         StepGame(realSeconds);

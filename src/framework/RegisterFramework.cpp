@@ -12,6 +12,7 @@
 #include "framework/audio/components/PlaySound.h"
 #include "framework/audio/components/SoundButton.h"
 #include "framework/core/SOResetVariable.h"
+#include "framework/hosts/MainScene.h"
 #include "framework/icons/IconDatabase.h"
 #include "framework/pools/TimeDespawner.h"
 #include "framework/screen/AspectProfiles.h"
@@ -29,7 +30,7 @@ using namespace Core;
 
 void RegisterFrameworkClasses(Engine::ClassRegistry& registry) {
     // Hosts
-    registry.Add<SOResetVariable>();
+    registry.Add<MainScene, SOResetVariable>();
 
     // Views and widgets
     registry.Add<UILoading, UIToast_Message, BarViewTextMeshPro, MotionPopup, PopButton, ProgressBarCDT>();

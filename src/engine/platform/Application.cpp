@@ -21,6 +21,12 @@ void Application::Cover(Delegate<void(float)> onFrame) {
     Pointer::Get().Cancel();
 }
 
+void Application::Abort(std::string_view reason) {
+    Log::Error("{}", reason);
+    m_HasAborted = true;
+    RequestQuit();
+}
+
 void Application::DeliverChanges() {
     const bool isPaused = m_PauseDepth > 0 || m_Cover;
     // The focus goes before a pause and returns after it.

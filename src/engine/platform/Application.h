@@ -36,6 +36,11 @@ public:
     void RequestQuit() { m_IsQuitRequested = true; }
     bool IsQuitRequested() const { return m_IsQuitRequested; }
 
+    /// For a fault that the game cannot run on with: logs the reason as an error and asks to quit. No further frame
+    /// runs, and the program ends with a failure.
+    void Abort(std::string_view reason);
+    bool HasAborted() const { return m_HasAborted; }
+
     /// For the `Runtime`, between frames: tells the components what has changed.
     void DeliverChanges();
     void StepCover(float realSeconds) const;
@@ -50,6 +55,7 @@ private:
     bool m_IsFocused = true;
     bool m_WindowHasFocus = true;
     bool m_IsQuitRequested = false;
+    bool m_HasAborted = false;
 };
 
 } // namespace Engine

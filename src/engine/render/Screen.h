@@ -24,6 +24,9 @@ public:
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }
 
+    /// As of a phone that the game would fill in the same way: one of 1080 x 1920 pixels has 480.
+    float DotsPerInch() const { return 480.0f * std::min(Size().x / 1080.0f, Size().y / 1920.0f); }
+
     /// A window has no notch and no navigation bar.
     Rect SafeArea() const { return {Vec2(0.0f), Size()}; }
     int NavigationBarHeight() const { return 0; }

@@ -14,6 +14,8 @@
 #include "player/loot/LootMgr.h"
 #include "player/rewards/RewardMgr.h"
 #include "player/save/SaveMgr.h"
+#include "services/App.h"
+#include "services/reporting/FirebaseMgr.h"
 
 namespace Core {
 namespace {
@@ -57,6 +59,10 @@ void GameCore::OnStart() {
     CreateAudioSources();
     ModuleMgr::Init();
     OnModeStart();
+    // There are no services until the menu has started them.
+    if (const Engine::Ref<FirebaseMgr> analytics = App::Firebase()) {
+        analytics->SubscribeEvents();
+    }
 }
 
 void GameCore::CreateModules() {
@@ -94,6 +100,9 @@ void GameCore::OnDestroy() {
     }
     ModuleMgr::ShutDown();
     OnModeDestroy();
+    if (const Engine::Ref<FirebaseMgr> analytics = App::Firebase()) {
+        analytics->UnsubscribeEvents();
+    }
 }
 
 void GameCore::OnApplicationPause(bool paused) {
