@@ -46,3 +46,29 @@ TEST_F(CheckContent, WrongFolder_IsNoSuccess) {
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, Contains(StartsWith("scenes/Main.json")));
 }
+
+TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
+    Run(R"(cp -rL "$BUILD/content" copy)");
+    Write("copy/scenes/Main.json", R"({"children": {"Ads": {"AdMgr": {}}}})");
+    Write("copy/scenes/Game.json",
+          R"({"children": {"Host": {"ChapterMode": {}, "SOResetVariable": {"variables": ["TimeScale"]}}}})");
+    Write("copy/templates/UI/Misnamed.json",
+          R"({"UIMain_TabView": {"type": "Popup", "showMode": "HideOther", "maskType": "Penetrate"}})");
+    Write("copy/templates/UI/Wall.json", R"({"extends": "UI/UIToast_Message", "CanvasGroup": {"blocksTouches": true}})");
+    const std::pair<std::string, std::string> faults[] = {
+        {"scenes/Main.json", "AdMgr is a singleton"},
+        {"scenes/Main.json", "exactly one host, a MainScene"},
+        {"scenes/Game.json", R"(lacks its "dailyQuest")"},
+        {"scenes/Game.json", R"("TimeScale" must not be reset)"},
+        {"scenes/Game.json", R"("MaxTower" must be reset)"},
+        {"templates/UI/Misnamed.json", "belongs in UI/UIMain_TabView"},
+        {"templates/UI/Misnamed.json", "show mode Normal"},
+        {"templates/UI/Misnamed.json", "must block touches"},
+        {"templates/UI/Wall.json", "must let touches through"},
+    };
+
+    const Result result = Run("check-content --content copy");
+    for (const auto& [file, fault] : faults) {
+        EXPECT_THAT(result.output, Contains(AllOf(StartsWith(file), HasSubstr(fault))));
+    }
+}

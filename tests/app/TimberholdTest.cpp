@@ -61,6 +61,12 @@ TEST_F(Timberhold, MissingContent_IsRefusedInOneLine) {
     ExpectRefusal(game, "scenes/Main.json: children/Host/Nonesuch");
 }
 
+TEST_F(Timberhold, MissingStoreSetting_EndsTheGameWithItsName) {
+    Run(R"(mkdir bin && cp "$BUILD/bin/timberhold" bin/ && cp -rL "$BUILD/content" . && ln -s "$BUILD/atlases" .
+           sed -i 's/"SaltKey"/"Pepper"/g' content/tables/General.json)");
+    ExpectRefusal("SDL_VIDEODRIVER=offscreen bin/timberhold --frames 600", R"(has no row "SaltKey")");
+}
+
 TEST_F(Timberhold, UnwritableDataFolder_IsRefusedInOneLine) {
     Write("file", "");
     for (const std::string folder : {"file", "file/below", "/proc"}) {

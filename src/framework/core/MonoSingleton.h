@@ -7,10 +7,13 @@
 
 namespace Core {
 
+/// What every `MonoSingleton` is, so that one can be told without knowing its class.
+class AnySingleton : public Engine::Component {};
+
 /// The base of a service that outlasts the scenes: `class GameData : public MonoSingleton<GameData>`, then
 /// `GameData::S()->...`. At quit these services go last, after the scene's host has saved through them.
 template <class T>
-class MonoSingleton : public Engine::Component {
+class MonoSingleton : public AnySingleton {
 public:
     /// The live instance, else the one in the scene, else a new one. None once any instance has been destroyed.
     static Engine::Ref<T> S() {

@@ -9,7 +9,7 @@
 class AdjustMgr final : public ServiceMgr<AdjustMgr> {
 public:
     /// Null before the start.
-    AdjustRemoteConfig* RemoteConfig() { return m_RemoteConfig ? &*m_RemoteConfig : nullptr; }
+    const AdjustRemoteConfig* RemoteConfig() const { return m_RemoteConfig ? &*m_RemoteConfig : nullptr; }
 
 private:
     void OnStart() override { m_RemoteConfig.emplace().Fetch(); }

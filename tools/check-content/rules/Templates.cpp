@@ -1,6 +1,4 @@
-#include "app/GameSetup.h"
 #include "check-content/Rules.h"
-#include "engine/assets/Content.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
@@ -26,10 +24,6 @@ void CheckTemplates(Report& report) {
     report.LoadAll<Engine::DataAsset>("assets", ".json");
     report.LoadAll<Engine::TemplateAsset>("templates", ".json");
     report.LoadAll<Engine::SceneAsset>("scenes", ".json");
-
-    if (const std::string file = fmt::format("scenes/{}.json", FirstScene); !Engine::Content::Get().Locate(file)) {
-        report.Fault(file, "the game starts with this scene, which is missing");
-    }
 }
 
 } // namespace CheckContent

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "data/settings/Keys.h"
 #include "player/records/ISave.h"
 #include "player/records/KeyedList.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-/// The default asset lists each of these.
-namespace RemoteConfigKey {
-constexpr std::string_view Interstitial = "ab_interstitial";
-constexpr std::string_view StarterPackage = "ab_starter_package";
-} // namespace RemoteConfigKey
 
 struct ConfigSave {
     std::string Key;

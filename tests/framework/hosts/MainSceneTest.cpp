@@ -1,0 +1,205 @@
+#include "framework/hosts/MainScene.h"
+
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/local/LocalAdvertising.h"
+#include "engine/storage/StoreFile.h"
+#include "engine/time/Time.h"
+#include "engine/time/TrustedClock.h"
+#include "framework/core/ModuleMgr.h"
+#include "framework/events/ProgressEvents.h"
+#include "meta/badges/NotifyMgr.h"
+#include "player/save/GameData.h"
+#include "player/save/SaveMgr.h"
+#include "support/GameTest.h"
+#include "ui/menu/UIMain_TabView.h"
+
+#include <filesystem>
+
+using namespace testing;
+using Engine::TimeSpan;
+
+namespace {
+
+constexpr char Offline[] = "UIMain_OfflineReward";
+constexpr char Received[] = "UIReward_Receive";
+constexpr char Unlock[] = "UIMain_Unlock";
+constexpr char Daily[] = "UIMain_DailyReward";
+
+class BlankPopup final : public Core::UIView {};
+
+class CountingBadge final : public Engine::Tracked, public INotifiable {
+public:
+    void Validate(BaseScene&) override { frames.push_back(Engine::Time::Frame()); }
+
+    std::vector<std::int64_t> frames;
+};
+
+/// The real scenes, with blank views in place of the menu's.
+class MainSceneTest : public GameTest {
+protected:
+    MainSceneTest() {
+        Register<BlankPopup>();
+        WriteContent("templates/UI/UIMain_TabView.json", R"({"UIMain_TabView": {}})");
+        for (const char* name : {Offline, Received, Unlock, Daily}) {
+            WriteContent(fmt::format("templates/UI/{}.json", name), R"({"BlankPopup": {"type": "Popup"}})");
+        }
+    }
+
+    static GameData& Player() { return *GameData::S(); }
+
+    void Visit(std::string_view scene = "Main") {
+        Engine::Scenes::Get().Load(scene);
+        Step();
+    }
+
+    /// Loads a new player, and takes them past the first tutorial.
+    void FinishTutorial() {
+        Visit();
+        Player().Tutorial.lstComplete = {static_cast<int>(Constant::Tut::Tut1)};
+        Player().DailyReward.GetDay(0)->SetTaken(true);
+    }
+
+    static void OpenSecondChapter() {
+        Player().ChapterBag.GetChapter(0)->Status = ChapterStatus::Cleared;
+        Player().ChapterBag.GetChapter(1)->Status = ChapterStatus::Open;
+    }
+
+    static bool IsLoading() { return GameCore::UI().GetActiveView("UILoading") != nullptr; }
+
+    static std::vector<std::string> Popups() {
+        std::vector<std::string> names;
+        for (const Core::UIView* view : GameCore::UI().ActivePopupView()) {
+            names.push_back(view->GetObject().Name());
+        }
+        return names;
+    }
+
+    void Close(std::string_view view) {
+        GameCore::UI().Close(view);
+        Step();
+    }
+
+    void ReceiveReward() {
+        GameCore::UI().Show(Received);
+        Close(Received);
+    }
+};
+
+} // namespace
+
+TEST_F(MainSceneTest, NewPlayer_GoesStraightToTheBattleWhereAloneTheBannerShows) {
+    const auto& advertising = Engine::LocalAdvertising::Current();
+    Visit();
+    Step(5);
+    EXPECT_TRUE(IsLoading());
+    EXPECT_EQ(GameCore::UI().ActiveViewCount(), 1);
+    EXPECT_FALSE(advertising.IsBannerVisible());
+
+    Wait(2.0f);
+    EXPECT_EQ(Engine::Scenes::Get().ActiveName(), "Game");
+    EXPECT_TRUE(BaseScene::S()->DailyQuestMgr());
+    EXPECT_EQ(GameCore::UI().SceneController(), BaseScene::S());
+    EXPECT_TRUE(advertising.IsBannerVisible());
+
+    Visit();
+    EXPECT_FALSE(advertising.IsBannerVisible());
+}
+
+TEST_F(MainSceneTest, UnfinishedBattle_IsResumedUnlessItsChapterIsCleared) {
+    FinishTutorial();
+    ChapterSave& chapter = *Player().ChapterBag.GetCurrentChapter();
+    chapter.CurrentWave = 2;
+    Visit();
+    EXPECT_TRUE(IsLoading());
+
+    chapter.Status = ChapterStatus::Cleared;
+    Visit();
+    EXPECT_FALSE(IsLoading());
+    EXPECT_EQ(GameCore::UI().GetActiveView<UIMain_TabView>()->Status(), TabViewStatus::Battle);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(MainSceneTest, AllTheNews_ComeOneAfterTheOther) {
+    FinishTutorial();
+    OpenSecondChapter();
+    Player().DailyReward.GetDay(1)->SetReady(true);
+    Engine::VirtualClock::Skip(TimeSpan::FromHours(2));
+    Visit();
+    ReceiveReward();
+    EXPECT_THAT(Popups(), ElementsAre(Offline));
+
+    Close(Offline);
+    EXPECT_THAT(Popups(), IsEmpty());
+    ReceiveReward();
+    EXPECT_THAT(Popups(), ElementsAre(Unlock));
+    Close(Unlock);
+    EXPECT_THAT(Popups(), ElementsAre(Daily));
+
+    // The offline reward is still unclaimed, but has had its turn in this run.
+    Visit();
+    EXPECT_THAT(Popups(), ElementsAre(Unlock));
+    Player().Unlock.lstComplete.push_back(1);
+    Visit();
+    EXPECT_THAT(Popups(), ElementsAre(Daily));
+}
+
+TEST_F(MainSceneTest, NewDay_IsAnnouncedADayAfterTheLastAnnouncement) {
+    const auto isAnnouncedAfter = [this](int hours) {
+        Engine::VirtualClock::Skip(TimeSpan::FromHours(hours));
+        // The first drain is in the frame of the host's start, so the listener has to be there before.
+        bool isAnnounced = false;
+        Engine::Scope listening;
+        Engine::Scenes::Get().OnLoaded().Add({listening.Token(), [&](const std::string&) {
+            Core::ModuleMgr::GetModule<Core::EventMgr>()->Subscribe<OpenNewDayEventArgs>(
+                {listening.Token(), [&](const OpenNewDayEventArgs&) { isAnnounced = true; }});
+        }});
+        Visit();
+        return isAnnounced;
+    };
+    EXPECT_TRUE(isAnnouncedAfter(0));
+    EXPECT_FALSE(isAnnouncedAfter(23));
+    EXPECT_TRUE(isAnnouncedAfter(2));
+    EXPECT_FALSE(isAnnouncedAfter(23));
+}
+
+TEST_F(MainSceneTest, Badges_AreCheckedEveryNinetiethFrameOfTheRun) {
+    FinishTutorial();
+    Step(40);
+    Visit();
+    CountingBadge badge;
+    GameCore::Notify().AddNotify(&badge);
+    Step(150);
+    GameCore::Notify().RemoveNotify(&badge);
+    Step(90);
+    EXPECT_THAT(badge.frames, ElementsAre(90, 180));
+}
+
+TEST_F(MainSceneTest, MissingPassword_StopsTheGameBeforeTheStoreIsTouched) {
+    WriteContent("tables/General.json", R"({"rows": [{"name": "Salt", "Name": "SaltKey", "Value": "secret"}]})");
+    Restart();
+    Visit();
+    ExpectError(R"(no row "PasswordKey")");
+    EXPECT_TRUE(Engine::Application::Get().HasAborted());
+
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("secret"))));
+}
+
+TEST_F(MainSceneTest, BrokenTable_StopsTheGameWithOneError) {
+    WriteContent("tables/Ally.json", R"({"rows": [{"Nonesuch": 1}]})");
+    Restart();
+    Visit();
+    Step(100);
+    ExpectError("Ally");
+    EXPECT_TRUE(Engine::Application::Get().HasAborted());
+}
+
+TEST_F(MainSceneTest, UnreadableSave_StartsAsANewPlayer) {
+    Engine::StoreFile::Get().Write(Engine::Shelf::Encrypted, Core::SaveMgr::SaveFileName, "noise");
+    Visit();
+    ExpectError("unreadable");
+    Wait(2.0f);
+    EXPECT_EQ(Engine::Scenes::Get().ActiveName(), "Game");
+}
