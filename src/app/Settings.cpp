@@ -34,7 +34,8 @@ std::string ReadAddress(const Engine::Json& file, std::string_view key) {
 
 void ReadSettings(ServiceSettings& settings) {
     const Engine::Json file = Parse();
-    file.AllowKeys({"applicationId", "advertisingKey", "attributionKey", "remoteConfigurationAddress", "flagServerAddress"});
+    file.AllowKeys(
+        {"applicationId", "advertisingKey", "attributionKey", "remoteConfigurationAddress", "flagServerAddress"});
     file.GetIfPresent("applicationId", settings.applicationId);
     file.GetIfPresent("advertisingKey", settings.advertisingKey);
     file.GetIfPresent("attributionKey", settings.attributionKey);

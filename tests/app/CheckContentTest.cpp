@@ -54,7 +54,8 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
           R"({"children": {"Host": {"ChapterMode": {}, "SOResetVariable": {"variables": ["TimeScale"]}}}})");
     Write("copy/templates/UI/Misnamed.json",
           R"({"UIMain_TabView": {"type": "Popup", "showMode": "HideOther", "maskType": "Penetrate"}})");
-    Write("copy/templates/UI/Wall.json", R"({"extends": "UI/UIToast_Message", "CanvasGroup": {"blocksTouches": true}})");
+    Write("copy/templates/UI/Wall.json",
+          R"({"extends": "UI/UIToast_Message", "CanvasGroup": {"blocksTouches": true}})");
     const std::pair<std::string, std::string> faults[] = {
         {"scenes/Main.json", "AdMgr is a singleton"},
         {"scenes/Main.json", "exactly one host, a MainScene"},

@@ -38,7 +38,8 @@ protected:
 
     void Request(std::string placement) {
         App::Ad()->ShowRewardedAd(
-            {this, [this, placement](bool isComplete) { m_Heard.push_back(fmt::format("{} {}", placement, isComplete)); }},
+            {this,
+             [this, placement](bool isComplete) { m_Heard.push_back(fmt::format("{} {}", placement, isComplete)); }},
             placement);
     }
 
@@ -137,9 +138,9 @@ TEST_F(AdMgrTest, NoClaimRule_FollowsTheVariantTheFirstChapterAndTheCount) {
         int count;
         bool shows;
     } cases[] = {
-        {3, Open, 4, 2, true},     {3, Open, 3, 2, false},    {3, Open, 4, 1, false}, {1, Open, 3, 3, true},
-        {1, Open, 2, 3, false},    {2, Cleared, 0, 3, true},  {2, Cleared, 0, 2, false},
-        {1, Locked, 9, 9, false},  {0, Cleared, 0, 9, false}, {4, Cleared, 0, 9, false},
+        {3, Open, 4, 2, true},     {3, Open, 3, 2, false},    {3, Open, 4, 1, false},    {1, Open, 3, 3, true},
+        {1, Open, 2, 3, false},    {2, Cleared, 0, 3, true},  {2, Cleared, 0, 2, false}, {1, Locked, 9, 9, false},
+        {0, Cleared, 0, 9, false}, {4, Cleared, 0, 9, false},
     };
     Start();
     for (const auto& [variant, status, wave, count, shows] : cases) {

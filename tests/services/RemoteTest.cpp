@@ -15,10 +15,9 @@ constexpr char FlagPath[] = "/Adjust/adjust-remote.php";
 class Remote : public ServicesTest {
 protected:
     Remote() {
-        WriteContent("settings.json",
-                     fmt::format(R"({{"applicationId": "a game&co", "remoteConfigurationAddress": "{}",
+        WriteContent("settings.json", fmt::format(R"({{"applicationId": "a game&co", "remoteConfigurationAddress": "{}",
                                       "flagServerAddress": "{}"}})",
-                                 m_Server.Address("/config"), m_Server.Address()));
+                                                  m_Server.Address("/config"), m_Server.Address()));
         Restart();
     }
 
@@ -42,8 +41,9 @@ protected:
     std::string FetchFlags() {
         std::string heard;
         AdjustRemoteConfig config;
-        config.OnFetchSuccess.Add(Engine::Unowned(
-            [&heard](bool success, int start, int sandbox) { heard += fmt::format("{} {} {}", success, start, sandbox); }));
+        config.OnFetchSuccess.Add(Engine::Unowned([&heard](bool success, int start, int sandbox) {
+            heard += fmt::format("{} {} {}", success, start, sandbox);
+        }));
         config.Fetch();
         AwaitServices();
         return heard;

@@ -130,10 +130,9 @@ TEST_F(Reporting, Impressions_ReachBothServicesByTheirUnit) {
     onImpression(Engine::AdImpression{"net", "Banner", "bid"});
     onImpression(std::nullopt);
 
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre(R"(ad_impression_rewarded {"ad_platform":"ironSource","ad_source":"net",)"
-                            R"("ad_format":"bid","currency":"USD","value":"0.25"})",
-                            AllOf(StartsWith("ad_impression_banner"), EndsWith(R"("value":""})"))));
+    EXPECT_THAT(TakeEvents(), ElementsAre(R"(ad_impression_rewarded {"ad_platform":"ironSource","ad_source":"net",)"
+                                          R"("ad_format":"bid","currency":"USD","value":"0.25"})",
+                                          AllOf(StartsWith("ad_impression_banner"), EndsWith(R"("value":""})"))));
     EXPECT_THAT(TakeEvents("attribution"),
                 ElementsAre(R"(af_impression_rewarded {"af_platform":"ironSource","af_source":"net",)"
                             R"("af_format":"bid","af_currency":"USD","af_value":"0.25"})",

@@ -19,6 +19,9 @@ struct Current : Engine::Facility<Current> {
 
 } // namespace
 
+BaseScene::BaseScene() = default;
+BaseScene::~BaseScene() = default;
+
 void BaseScene::Describe(Engine::Schema<BaseScene>& schema) {
     schema.Extends<GameCore>();
     schema.Field("iconDatabase", &BaseScene::iconDatabase);
@@ -75,8 +78,8 @@ void BaseScene::OnModeStart() {
     dailyQuestMgr = CreateManager(dailyQuest);
     dailyRewardMgr = CreateManager(dailyReward);
     achievementMgr = CreateManager(achievement);
-    itemSlotHandler = std::make_shared<RewardItemSlotHandler>();
-    staminaController = std::make_shared<StaminaController>();
+    itemSlotHandler = std::make_unique<RewardItemSlotHandler>();
+    staminaController = std::make_unique<StaminaController>();
 }
 
 void BaseScene::OnModeUpdate() {

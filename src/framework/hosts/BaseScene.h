@@ -19,6 +19,9 @@ class StaminaController;
 /// `BaseScene::S()->DailyRewardMgr()`.
 class BaseScene : public GameCore {
 public:
+    BaseScene();
+    ~BaseScene() override;
+
     static void Describe(Engine::Schema<BaseScene>& schema);
 
     /// The scene's host, from its creation on.
@@ -68,6 +71,6 @@ private:
     Engine::Ref<::DailyQuestMgr> dailyQuestMgr;
     Engine::Ref<::DailyRewardMgr> dailyRewardMgr;
     Engine::Ref<::AchievementMgr> achievementMgr;
-    std::shared_ptr<RewardItemSlotHandler> itemSlotHandler;
-    std::shared_ptr<StaminaController> staminaController;
+    std::unique_ptr<RewardItemSlotHandler> itemSlotHandler;
+    std::unique_ptr<StaminaController> staminaController;
 };

@@ -132,7 +132,8 @@ void GameAnalytics::LogUnitCard(std::string_view name, const std::string& unitId
         Engine::Log::Warning(R"("{}" is not reported: there is no ally "{}")", name, unitId);
         return;
     }
-    m_Service.LogEvent(name, {{"id", unitId}, {"rarity", ToText(static_cast<Rarity>(ally->rarity))}, {"amount", amount}});
+    m_Service.LogEvent(name,
+                       {{"id", unitId}, {"rarity", ToText(static_cast<Rarity>(ally->rarity))}, {"amount", amount}});
 }
 
 // The grid

@@ -150,10 +150,11 @@ TEST_F(MainSceneTest, NewDay_IsAnnouncedADayAfterTheLastAnnouncement) {
         // The first drain is in the frame of the host's start, so the listener has to be there before.
         bool isAnnounced = false;
         Engine::Scope listening;
-        Engine::Scenes::Get().OnLoaded().Add({listening.Token(), [&](const std::string&) {
-            Core::ModuleMgr::GetModule<Core::EventMgr>()->Subscribe<OpenNewDayEventArgs>(
-                {listening.Token(), [&](const OpenNewDayEventArgs&) { isAnnounced = true; }});
-        }});
+        Engine::Scenes::Get().OnLoaded().Add(
+            {listening.Token(), [&](const std::string&) {
+                 Core::ModuleMgr::GetModule<Core::EventMgr>()->Subscribe<OpenNewDayEventArgs>(
+                     {listening.Token(), [&](const OpenNewDayEventArgs&) { isAnnounced = true; }});
+             }});
         Visit();
         return isAnnounced;
     };
@@ -173,6 +174,17 @@ TEST_F(MainSceneTest, Badges_AreCheckedEveryNinetiethFrameOfTheRun) {
     GameCore::Notify().RemoveNotify(&badge);
     Step(90);
     EXPECT_THAT(badge.frames, ElementsAre(90, 180));
+}
+
+TEST_F(MainSceneTest, Stamina_RechargesInBothScenes) {
+    FinishTutorial();
+    for (const char* scene : {"Main", "Game"}) {
+        Visit(scene);
+        Player().Stamina.Amount = 0;
+        Engine::VirtualClock::Skip(TimeSpan::FromHours(1));
+        Step();
+        EXPECT_GT(Player().Stamina.Amount, 0) << scene;
+    }
 }
 
 TEST_F(MainSceneTest, MissingPassword_StopsTheGameBeforeTheStoreIsTouched) {

@@ -65,7 +65,8 @@ void CheckForCheats(const Object& root) {
 
 void CheckViews(Report& report) {
     report.CheckAll("templates/UI", ".json", CheckView);
-    report.CheckAll("templates", ".json", [](const std::string& name) { CheckForCheats(*Engine::Template<>::Load(name)); });
+    report.CheckAll("templates", ".json",
+                    [](const std::string& name) { CheckForCheats(*Engine::Template<>::Load(name)); });
     report.CheckAll("scenes", ".json", [](const std::string& name) {
         CheckForCheats(*Engine::Assets::Get().Load<Engine::SceneAsset>(name).contents);
     });

@@ -2,13 +2,16 @@
 
 #include "battle/shared/ActorSets.h"
 #include "battle/units/actors/Actor.h"
+#include "services/reporting/IFenceHealth.h"
 
 struct EndSpawnWaveEventArgs;
 
 /// The wall that the player defends. It counts as an ally, resumes with its saved health, and mends after each wave.
-class Fence final : public Actor {
+class Fence final : public Actor, public IFenceHealth {
 public:
     static void Describe(Engine::Schema<Fence>& schema);
+
+    float HealthFraction() const override { return Health().HealthPercentage(); }
 
 private:
     void OnStart() override;
