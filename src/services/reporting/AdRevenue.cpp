@@ -2,13 +2,15 @@
 
 #include "engine/services/Advertising.h"
 
-std::optional<std::string> AdRevenue::EventName(std::string_view prefix) const {
-    using Engine::AdImpression;
-    if (ad_unit_name == AdImpression::RewardedUnit) {
-        return std::string(prefix) + "rewarded";
+std::optional<std::string_view> AdRevenue::EventName(const EventNames& names) const {
+    if (ad_unit_name == Engine::AdImpression::RewardedUnit) {
+        return names.rewarded;
     }
-    if (ad_unit_name == AdImpression::InterstitialUnit || ad_unit_name == AdImpression::BannerUnit) {
-        return std::string(prefix) + ad_unit_name;
+    if (ad_unit_name == Engine::AdImpression::InterstitialUnit) {
+        return names.interstitial;
+    }
+    if (ad_unit_name == Engine::AdImpression::BannerUnit) {
+        return names.banner;
     }
     return std::nullopt;
 }

@@ -8,8 +8,14 @@
 struct AdRevenue {
     static constexpr char Currency[] = "USD";
 
-    /// `prefix` followed by "rewarded", "interstitial" or "banner". None for any other unit, which is not reported.
-    std::optional<std::string> EventName(std::string_view prefix) const;
+    struct EventNames {
+        std::string_view rewarded;
+        std::string_view interstitial;
+        std::string_view banner;
+    };
+
+    /// The name for this unit. None for any other than the three, which is not reported.
+    std::optional<std::string_view> EventName(const EventNames& names) const;
 
     std::string ad_platform;
     std::string ad_source;

@@ -14,7 +14,7 @@ void AppsflyerMgr::OnStart() {
 }
 
 void AppsflyerMgr::AdImpression(const AdRevenue& revenue) const {
-    const std::optional<std::string> name = revenue.EventName("af_impression_");
+    const auto name = revenue.EventName({"af_impression_rewarded", "af_impression_interstitial", "af_impression_banner"});
     if (m_IsInitialized && name) {
         Attribution::Get().SendEvent(*name, {{"af_platform", revenue.ad_platform},
                                              {"af_source", revenue.ad_source},

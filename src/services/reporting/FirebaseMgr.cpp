@@ -35,7 +35,8 @@ void FirebaseMgr::LogEvent(std::string_view name, const std::vector<Engine::Even
 }
 
 void FirebaseMgr::AdImpression(const AdRevenue& revenue) const {
-    if (const std::optional<std::string> name = revenue.EventName("ad_impression_")) {
+    const auto name = revenue.EventName({"ad_impression_rewarded", "ad_impression_interstitial", "ad_impression_banner"});
+    if (name) {
         LogEvent(*name, {{"ad_platform", revenue.ad_platform},
                          {"ad_source", revenue.ad_source},
                          {"ad_format", revenue.ad_format},
