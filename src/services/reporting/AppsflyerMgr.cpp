@@ -14,7 +14,8 @@ void AppsflyerMgr::OnStart() {
 }
 
 void AppsflyerMgr::AdImpression(const AdRevenue& revenue) const {
-    const auto name = revenue.EventName({"af_impression_rewarded", "af_impression_interstitial", "af_impression_banner"});
+    const auto name =
+        revenue.EventName({"af_impression_rewarded", "af_impression_interstitial", "af_impression_banner"});
     if (m_IsInitialized && name) {
         Attribution::Get().SendEvent(*name, {{"af_platform", revenue.ad_platform},
                                              {"af_source", revenue.ad_source},

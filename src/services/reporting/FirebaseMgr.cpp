@@ -35,7 +35,8 @@ void FirebaseMgr::LogEvent(std::string_view name, const std::vector<Engine::Even
 }
 
 void FirebaseMgr::AdImpression(const AdRevenue& revenue) const {
-    const auto name = revenue.EventName({"ad_impression_rewarded", "ad_impression_interstitial", "ad_impression_banner"});
+    const auto name =
+        revenue.EventName({"ad_impression_rewarded", "ad_impression_interstitial", "ad_impression_banner"});
     if (name) {
         LogEvent(*name, {{"ad_platform", revenue.ad_platform},
                          {"ad_source", revenue.ad_source},
