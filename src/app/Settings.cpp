@@ -21,9 +21,17 @@ Engine::Json Parse() {
     }
 }
 
+/// Empty when it is left out. Unlike `Json::AsText`, it does not quote a wrong value.
+std::string ReadText(const Engine::Json& file, std::string_view key) {
+    const std::optional<Engine::Json> value = file.Find(key);
+    if (value && !value->IsText()) {
+        value->Fail("expected a text");
+    }
+    return value ? value->AsText() : "";
+}
+
 std::string ReadAddress(const Engine::Json& file, std::string_view key) {
-    std::string address;
-    file.GetIfPresent(key, address);
+    std::string address = ReadText(file, key);
     if (!address.empty() && !address.starts_with("https://") && !address.starts_with("http://")) {
         file[key].Fail("expected an https or http address, or an empty text for none");
     }
@@ -36,9 +44,9 @@ void ReadSettings(ServiceSettings& settings) {
     const Engine::Json file = Parse();
     file.AllowKeys(
         {"applicationId", "advertisingKey", "attributionKey", "remoteConfigurationAddress", "flagServerAddress"});
-    file.GetIfPresent("applicationId", settings.applicationId);
-    file.GetIfPresent("advertisingKey", settings.advertisingKey);
-    file.GetIfPresent("attributionKey", settings.attributionKey);
+    settings.applicationId = ReadText(file, "applicationId");
+    settings.advertisingKey = ReadText(file, "advertisingKey");
+    settings.attributionKey = ReadText(file, "attributionKey");
     settings.remoteConfigurationAddress = ReadAddress(file, "remoteConfigurationAddress");
     settings.flagServerAddress = ReadAddress(file, "flagServerAddress");
 }

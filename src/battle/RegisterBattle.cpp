@@ -1,8 +1,8 @@
 #include "battle/RegisterBattle.h"
 
+#include "battle/ChapterMode.h"
 #include "battle/affixes/AffixCollector.h"
 #include "battle/affixes/ChapterAffixFactory.h"
-#include "battle/ChapterMode.h"
 #include "battle/pooling/PoolSpawner.h"
 #include "battle/shared/ActorSets.h"
 #include "battle/shared/ActorVariable.h"

@@ -16,13 +16,13 @@ TEST_F(Settings, BadFile_IsRefusedWithThePlaceAndWithoutTheKey) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"advertisingKey\": \"12e45678\n}", "settings.json: parse error at line 3"},
         {R"({"advertisingKey": 12e45678})", "settings.json: number overflow"},
-        {R"({"advertisingKey": ["12e45678"]})", "settings.json: advertisingKey: expected a text"},
+        {R"({"advertisingKey": 12345678})", "settings.json: advertisingKey: expected a text"},
         {R"({"advertisingKy": "12e45678"})", "advertisingKy"},
         {R"({"flagServerAddress": "example.org/12e45678"})", "flagServerAddress: expected an https or http address"},
     };
     for (const auto& [text, fault] : cases) {
         WriteContent("settings.json", text);
         EXPECT_THAT([] { ReadSettings(ServiceSettings::Get()); },
-                    ThrowsMessage<Engine::Error>(AllOf(HasSubstr(fault), Not(HasSubstr("12e45678")))));
+                    ThrowsMessage<Engine::Error>(AllOf(HasSubstr(fault), Not(HasSubstr("45678")))));
     }
 }
