@@ -1,5 +1,7 @@
 #include "battle/units/effects/VfxSpawner.h"
 
+#include "engine/scene/ObjectPool.h"
+
 void VfxSpawner::Describe(Engine::Schema<VfxSpawner>& schema) {
     schema.Extends<Component>();
     schema.Required("vfxData", &VfxSpawner::m_VfxData);
@@ -8,7 +10,7 @@ void VfxSpawner::Describe(Engine::Schema<VfxSpawner>& schema) {
 
 void VfxSpawner::SpawnVfx(std::string_view id, Engine::Vec2 position, float rotation) {
     if (const SOVfxData::VfxItem* item = m_VfxData->Get(id)) {
-        Engine::Instantiate(item->Prefab, {.parent = &GetObject(), .position = position, .rotation = rotation});
+        Engine::Spawn(item->Prefab, {.parent = &GetObject(), .position = position, .rotation = rotation});
     }
 }
 

@@ -8,7 +8,7 @@ class VfxSpawner final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<VfxSpawner>& schema);
 
-    /// An id that the catalogue lacks spawns nothing. An effect is not pooled: its template must end it.
+    /// An id that the catalogue lacks spawns nothing. An effect is pooled, and its template must return it.
     void SpawnVfx(std::string_view id, Engine::Vec2 position, float rotation);
 
 private:
