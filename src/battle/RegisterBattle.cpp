@@ -3,10 +3,17 @@
 #include "battle/ChapterMode.h"
 #include "battle/affixes/AffixCollector.h"
 #include "battle/affixes/ChapterAffixFactory.h"
+#include "battle/grid/AutoDequeueTower.h"
+#include "battle/lanes/LockChapter.h"
+#include "battle/lanes/LockLane.h"
 #include "battle/pooling/PoolSpawner.h"
 #include "battle/shared/ActorSets.h"
 #include "battle/shared/ActorVariable.h"
 #include "battle/shared/SOStorageTower.h"
+#include "battle/towers/HighlightMergeTower.h"
+#include "battle/towers/Tower.h"
+#include "battle/towers/TowerStates.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/units/actors/CharacterStat.h"
 #include "battle/units/actors/Fence.h"
 #include "battle/units/actors/FenceFlashColor.h"
@@ -29,13 +36,11 @@
 #include "battle/units/targeting/ClosestTargetQuery.h"
 #include "battle/units/targeting/SingleRaycastTargetQuery.h"
 #include "battle/units/targeting/TargetFinder.h"
+#include "battle/waves/ChapterSpawner.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/schema/ClassRegistry.h"
 
 void RegisterBattleClasses(Engine::ClassRegistry& registry) {
-    // The host
-    registry.Add<ChapterMode>();
-
     // Shared state and pools
     registry.Add("ActorVariable", Engine::ClassOf<ActorVariable>());
     registry.Add("LayerMaskVariable", Engine::ClassOf<Engine::Variable<Engine::LayerMask>>());
@@ -58,7 +63,10 @@ void RegisterBattleClasses(Engine::ClassRegistry& registry) {
     // Skills, their steps and bullets
 
     // The host, waves, abilities and the tutorial
-    registry.Add<ChapterAffixFactory, AffixCollector>();
+    registry.Add<ChapterMode, ChapterSpawner, ChapterAffixFactory, AffixCollector, TutorialManager>();
 
     // Towers, the grid and lanes
+    registry.Add<Tower, TowerConstrainToGridNode, TowerHighlight, TowerHud, HighlightMergeTower>();
+    registry.Add<Tower_Born_State, Tower_Idle_State, Tower_Selected_State, Tower_Spawn_State>();
+    registry.Add<Grid2D, GridNodeBase, GridNode, AutoDequeueTower, LockChapter, LockLane>();
 }

@@ -11,6 +11,7 @@ void DescribeGame(Json& state) {
     DescribeViews(state);
     DescribeInterface(state);
     DescribeVariables(state);
+    DescribeBattle(state);
     DescribeSave(state);
     DescribePreferences(state);
 }

@@ -12,6 +12,7 @@ void DescribeFrame(Json& state);
 void DescribeViews(Json& state);
 void DescribeInterface(Json& state);
 void DescribeVariables(Json& state);
+void DescribeBattle(Json& state);
 void DescribeSave(Json& state);
 void DescribePreferences(Json& state);
 

@@ -27,7 +27,7 @@ constexpr std::string_view DailyRewardView = "UIMain_DailyReward";
 
 /// Null when the content has no such view: the menu then does without it.
 Core::UIView* ShowMenuView(std::string_view name) {
-    return Engine::Template<>::Find(fmt::format("UI/{}", name)) ? GameCore::UI().Show(name) : nullptr;
+    return BaseScene::HasView(name) ? GameCore::UI().Show(name) : nullptr;
 }
 
 const std::string& RequireSetting(std::string_view key) {

@@ -68,7 +68,7 @@ private:
 
     const Blueprint<TowerData>& LookUpTower(const std::string& key);
     Strength AllyStrength(int unitType) const;
-    const std::string& DrawTowerKey() const;
+    std::string DrawTowerKey() const;
 
     Actor& Spawn(SpawnCategory category, const Engine::Template<>& source, Engine::Vec2 position) const;
     Actor& CreateBaseUnit(SpawnCategory category, const Engine::Template<>& source, Engine::Vec2 position,
@@ -81,7 +81,7 @@ private:
 
     ChapterMode& m_Mode;
     const Database& m_Database;
-    const ChapterAffixFactory* m_AffixFactory;
+    const ChapterAffixFactory& m_AffixFactory;
     const ChapterAffixTable& m_AffixTable;
     std::vector<std::string> m_StartTowerIds;
     Blueprints<TowerData> m_Towers;
