@@ -1,5 +1,7 @@
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/Lookups.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 
 namespace CheckContent {
 namespace {
@@ -19,6 +21,7 @@ void CheckCue(const Row& cue) {
     Expect(!paths.empty(), cue, "Paths", "names no clip");
     for (const Phrase& path : paths) {
         path.Expect(path.Text().starts_with("Audio/"), "a path below Audio/");
+        path.Expect(Engine::Assets::Get().Find<Engine::AudioClip>(path.Text()) != nullptr, "a clip that exists");
     }
 }
 
