@@ -85,4 +85,20 @@ TEST_F(UnitTest, GameEnd_KillsBothSides) {
     EXPECT_EQ(enemy.Health().CurrentHealth(), 0);
 }
 
+TEST_F(UnitTest, HerosEntrance_LeadsToIdleOnlyWhenItsOwnAnimationEnds) {
+    const Actor& hero = Engine::Instantiate(Define(R"({"extends": "Test/Unit",
+        "Fsm": {"initStateType": "Hero_Born_State"}, "Hero_Born_State": {}, "Hero_Idle_State": {}})"));
+    Step();
+    EXPECT_EQ(hero.Animation().CurrentAnimationName(), "Appear");
+
+    hero.Animation().Play("Attack", false, true);
+    Wait(1);
+    EXPECT_TRUE(hero.Fsm().IsCurrentState<Hero_Born_State>());
+
+    hero.Animation().Play("Appear", false, true);
+    Wait(0.6f);
+    EXPECT_TRUE(hero.Fsm().IsCurrentState<Hero_Idle_State>());
+    EXPECT_EQ(hero.Animation().CurrentAnimationName(), "Idle");
+}
+
 } // namespace
