@@ -116,6 +116,7 @@ const Break Breaks[] = {
     {"Achievement", -1, "Id", "0", "a whole number from"},
 
     {"SoundAnimation", 0, "Paths", "[]", "no clip"},
+    {"SoundAnimation", 0, "Paths", R"(["Audio/Battle/Nothing"])", "a clip that exists"},
     {"SoundAnimation", 0, "Rate", "50", "a chance"},
     {"SoundAnimation", 0, "", "", R"(lacks the cue "BuyTower")", "SoundAnimation.json: rows/*/Animation"},
 };
@@ -132,7 +133,7 @@ std::string WithCell(const Engine::Json& row, std::string_view column, std::stri
 class TableRules : public Shell {
 protected:
     TableRules() {
-        Run(R"(mkdir copy && copy=$PWD/copy && cd "$BUILD/content" && cp -rL tables terms fonts languages.json "$copy")");
+        Run(R"(mkdir copy && copy=$PWD/copy && cd "$BUILD/content" && cp -rL tables terms fonts audio languages.json "$copy")");
     }
 
     std::vector<Engine::Json> ReadRows(const std::string& table) const {
