@@ -50,8 +50,7 @@ TEST_F(CheckContent, WrongFolder_IsNoSuccess) {
 TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
     Run(R"(cp -rL "$BUILD/content" copy)");
     Write("copy/scenes/Main.json", R"({"children": {"Ads": {"AdMgr": {}}}})");
-    Write("copy/scenes/Game.json",
-          R"({"children": {"Host": {"ChapterMode": {}, "SOResetVariable": {"variables": ["TimeScale"]}}}})");
+    Run(R"(sed -i '/"dailyQuest"/d; s/"StartWaveComplete", "MaxTower"/"TimeScale"/' copy/scenes/Game.json)");
     Write("copy/templates/UI/Misnamed.json",
           R"({"UIMain_TabView": {"type": "Popup", "showMode": "HideOther", "maskType": "Penetrate"}})");
     Write("copy/templates/UI/Wall.json",
@@ -59,6 +58,7 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
     const std::pair<std::string, std::string> faults[] = {
         {"scenes/Main.json", "AdMgr is a singleton"},
         {"scenes/Main.json", "exactly one host, a MainScene"},
+        {"scenes/Main.json", "exactly one TutorialManager"},
         {"scenes/Game.json", R"(lacks its "dailyQuest")"},
         {"scenes/Game.json", R"("TimeScale" must not be reset)"},
         {"scenes/Game.json", R"("MaxTower" must be reset)"},

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "battle/ChapterMode.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "check-content/Rules.h"
 #include "framework/core/Constant.h"
 #include "framework/core/MonoSingleton.h"
@@ -69,6 +70,13 @@ void CheckHost(std::string_view scene) {
     }
 }
 
+void CheckMenu(std::string_view scene) {
+    if (AllIn<TutorialManager>(scene).size() != 1) {
+        Error("the scene needs exactly one TutorialManager, on which every battle relies");
+    }
+    CheckHost<MainScene>(scene);
+}
+
 void CheckBattle(std::string_view scene) {
     CheckHost<ChapterMode>(scene);
     for (const std::string_view name : MustBeReset) {
@@ -86,7 +94,7 @@ void CheckScene(Report& report, std::string_view scene, void (*check)(std::strin
 
 void CheckScenes(Report& report) {
     report.CheckAll("scenes", ".json", CheckAnyScene);
-    CheckScene(report, Constant::SCENE_MAIN, CheckHost<MainScene>);
+    CheckScene(report, Constant::SCENE_MAIN, CheckMenu);
     CheckScene(report, Constant::SCENE_GAME, CheckBattle);
 }
 
