@@ -29,6 +29,7 @@
 #include "battle/units/effects/VfxSpawner.h"
 #include "battle/units/hud/HealthBar.h"
 #include "battle/units/movement/Movement.h"
+#include "battle/units/skills/RegisterSkills.h"
 #include "battle/units/states/Fsm.h"
 #include "battle/units/states/HeroStates.h"
 #include "battle/units/states/UnitStates.h"
@@ -61,6 +62,7 @@ void RegisterBattleClasses(Engine::ClassRegistry& registry) {
     registry.Add<SOVfxData, SOVfxEvent, VfxSpawner, AudioComponent>();
 
     // Skills, their steps and bullets
+    RegisterSkillClasses(registry);
 
     // The host, waves, abilities and the tutorial
     registry.Add<ChapterMode, ChapterSpawner, ChapterAffixFactory, AffixCollector, TutorialManager>();

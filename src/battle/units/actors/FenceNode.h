@@ -10,6 +10,13 @@ public:
         schema.Field("y", &FenceNode::m_Y);
     }
 
+    /// The segments of that lane on and below `fence`, in the order of its children.
+    static std::vector<FenceNode*> OnLane(const Engine::Object& fence, int lane) {
+        std::vector<FenceNode*> segments = fence.GetComponentsInChildren<FenceNode>();
+        std::erase_if(segments, [lane](const FenceNode* segment) { return segment->Y() != lane; });
+        return segments;
+    }
+
     int X() const { return m_X; }
 
     /// Its lane.

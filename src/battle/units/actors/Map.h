@@ -14,6 +14,15 @@ public:
         schema.Required("ultimateTrans", &Map::m_UltimateTrans);
     }
 
+    /// An `Error` when the actor is none, or is not a map.
+    static Map& Of(const Engine::Ref<Actor>& actor) {
+        Map* map = dynamic_cast<Map*>(actor.Get());
+        if (!map) {
+            Engine::Fail("the map reference does not hold a map");
+        }
+        return *map;
+    }
+
     /// The whole picture. Barrages come in from beyond its right edge.
     const Core::Bound2D& MapBound() const { return m_MapBound; }
 
