@@ -19,7 +19,7 @@ int NextEventId();
 ///     };
 template <class Self>
 struct BaseEventArgs {
-    /// One number for each class, stable for the process.
+    /// One number for each class, stable for the process. Ask this base for it: a field may be named `Id` too.
     static int Id() {
         static const int id = Detail::NextEventId();
         return id;

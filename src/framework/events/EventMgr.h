@@ -41,7 +41,7 @@ public:
     template <IEventArgs Args>
     void Subscribe(Handler<Args> handler) {
         RequireHandler(!handler.IsEmpty());
-        std::unique_ptr<HandlerList>& list = m_EventHandlers[Args::Id()];
+        std::unique_ptr<HandlerList>& list = m_EventHandlers[BaseEventArgs<Args>::Id()];
         if (!list) {
             list = std::make_unique<Handlers<Args>>();
         }
@@ -124,7 +124,7 @@ private:
 
     template <class Args>
     Handlers<Args>* Find() const {
-        const auto found = m_EventHandlers.find(Args::Id());
+        const auto found = m_EventHandlers.find(BaseEventArgs<Args>::Id());
         return found == m_EventHandlers.end() ? nullptr : static_cast<Handlers<Args>*>(found->second.get());
     }
 

@@ -1,5 +1,6 @@
 #include "framework/events/EventMgr.h"
 
+#include "framework/events/EconomyEvents.h"
 #include "support/EngineTest.h"
 
 using namespace Core;
@@ -73,6 +74,13 @@ TEST_F(EventMgrTest, ClosingDropsTheQueue_ButOnlyUnsubscribingDropsAHandler) {
 
     m_Bus.Unsubscribe(this, &EventMgrTest::OnKnock);
     EXPECT_EQ(m_Bus.EventHandlerCount(), 0);
+}
+
+TEST_F(EventMgrTest, AnEventWithAFieldNamedId_IsDeliveredLikeAnyOther) {
+    m_Bus.Subscribe<UpgradeUnitSuccessEventArgs>(
+        Unowned([this](const UpgradeUnitSuccessEventArgs& upgrade) { m_Heard.push_back(upgrade.Level); }));
+    m_Bus.FireNow(this, UpgradeUnitSuccessEventArgs::Create("20", 3));
+    EXPECT_THAT(m_Heard, ElementsAre(3));
 }
 
 TEST_F(EventMgrTest, AMissingHandlerOrEventIsRefused) {
