@@ -17,11 +17,12 @@ class DB_DailyQuest final : public TableEntity<DB_DailyQuest> {
     DB_COLUMNS(QUEST_COLUMNS)
 };
 
-class DB_PlayerQuest final : public TableEntity<DB_PlayerQuest> {
-    DB_COLUMNS(QUEST_COLUMNS, (int, Priority))
-};
-
 #undef QUEST_COLUMNS
+
+class DB_PlayerQuest final : public TableEntity<DB_PlayerQuest> {
+    DB_COLUMNS((int, Id), (std::string, Type), (std::string, Desc), (int, Priority), (bool, Active), (int, Goal),
+               (std::string, Param), (Texts, LootParams))
+};
 
 class DB_DailyReward final : public TableEntity<DB_DailyReward> {
     DB_COLUMNS((int, Id), (Texts, LootParams))

@@ -5,7 +5,7 @@
 /// The names of the rows of tables/General.json.
 namespace ConfigKey {
 
-/// Switches the debug console's log on.
+/// The debug console's `LogEnable`, which switches nothing by itself.
 constexpr std::string_view LogEnabled = "LogEnabled";
 constexpr std::string_view LogFileEnable = "LogFileEnable";
 

@@ -17,7 +17,7 @@ void MotionPopup::OnCreate() {
 void MotionPopup::OnEnable() {
     m_Handle.Stop();
     // It goes on while the object is inactive, so that a pop-up closed early is not left small.
-    m_Handle = StartRoutine(UntilDestroyed(), MotionScale());
+    m_Handle = StartRoutine(UntilDestroyed(), MotionScale(true));
 }
 
 void MotionPopup::OnDestroy() {
@@ -25,10 +25,11 @@ void MotionPopup::OnDestroy() {
     m_Handle.Stop();
 }
 
-Engine::Routine MotionPopup::MotionScale() {
+Engine::Routine MotionPopup::MotionScale(bool isUp) {
+    const auto [start, end] = isUp ? std::pair(m_Min, m_OldScale) : std::pair(m_OldScale, m_Min);
     for (int done = 0; done < m_Step; ++done) {
         const float share = static_cast<float>(done + 1) / static_cast<float>(m_Step);
-        GetObject().SetLocalScale(Engine::Lerp(m_Min, m_OldScale, share));
+        GetObject().SetLocalScale(Engine::Lerp(start, end, share));
         co_await Engine::SlowTick(m_Speed / 1000.0f);
     }
     GetObject().SetLocalScale(m_OldScale);

@@ -12,7 +12,8 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
 
-    Engine::Routine MotionScale();
+    /// From the smallest scale up, or down to it. Either way it ends at the object's own scale.
+    Engine::Routine MotionScale(bool isUp);
 
     Engine::Vec2 m_Min{0.0f};
     int m_Step = 25;

@@ -120,6 +120,24 @@ TEST_F(MainSceneTest, UnfinishedBattle_IsResumedUnlessItsChapterIsCleared) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(MainSceneTest, LoadingView_SavesOnceAsItOpens_AndTheScenesEndSavesAgain) {
+    FinishTutorial();
+    Visit();
+    int saves = 0;
+    Engine::Scope listening;
+    Core::SaveMgr::OnBeforeSave().Add({listening.Token(), [&saves] { ++saves; }});
+
+    GameCore::UI().Show("UILoading", nullptr, {"Main"});
+    EXPECT_EQ(saves, 1);
+    GameCore::UI().Show("UILoading", nullptr, {"Main"});
+    Step(90);
+    EXPECT_EQ(saves, 1);
+
+    Step(20);
+    EXPECT_FALSE(IsLoading());
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(MainSceneTest, AllTheNews_ComeOneAfterTheOther) {
     FinishTutorial();
     OpenSecondChapter();

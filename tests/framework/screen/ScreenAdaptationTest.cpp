@@ -65,8 +65,11 @@ TEST_F(ScreenAdaptationTest, GamesCanvas_SortsItsLayers_AndKeepsOnlyScreensAndBa
     Engine::PhoneBridge::Provide<Phone>();
     SafeAreaMgr::GetNavigationBarHeight();
     const Object& canvas = Make(R"({"extends": "UICanvas"})");
-    for (const auto& [layer, order, bottom] : {std::tuple("Normal", 0, 0.1f), {"Fixed", 20, 0.1f}, {"Popup", 200, 0.0f},
-                                               {"Guide", 300, 0.0f}, {"Toast", 400, 0.0f}}) {
+    for (const auto& [layer, order, bottom] : {std::tuple("Normal", 0, 0.1f),
+                                               {"Fixed", 20, 0.1f},
+                                               {"Popup", 200, 0.0f},
+                                               {"Guide", 300, 0.0f},
+                                               {"Toast", 400, 0.0f}}) {
         EXPECT_EQ(canvas.Find(layer)->RequireComponent<Engine::Canvas>().SortingOrder(), order) << layer;
         EXPECT_EQ(AnchorsOf(canvas, layer), (Engine::Anchors{{0.0f, bottom}, {1.0f, 1.0f}})) << layer;
     }

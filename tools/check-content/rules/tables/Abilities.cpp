@@ -1,5 +1,6 @@
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/Lookups.h"
+#include "framework/stats/StatModType.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ Effect ReadEffect(const Row& ability) {
     const std::vector<Phrase> params = Phrase::ListIn(ability, "Params");
     Expect(params.size() == 5, ability, "Params", "expected five: kind, stat, modifier type, value, special value");
     params[0].Expect(params[0].Text() == "Stat", "Stat");
-    params[2].Expect(Contains({"Flat", "PercentAdd", "PercentMul"}, params[2].Text()), "a StatModType");
+    params[2].As<Core::StatModType>();
     return {params[1].Text(), params[3].AsFloat(), params[4].AsFloat()};
 }
 
