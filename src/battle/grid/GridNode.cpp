@@ -21,6 +21,7 @@ void GridNodeBase::SetTower(Engine::Object* tower) {
 
 void GridNode::Describe(Engine::Schema<GridNode>& schema) {
     schema.Required("box2D", &GridNode::m_Box2D);
+    schema.Field("allyGraphic", &GridNode::m_AllyGraphic);
     schema.Field("space", &GridNode::m_Space);
 }
 
@@ -30,6 +31,9 @@ void GridNode::Init(::Grid2D& grid, NodeType type, const Node& node) {
     GetObject().SetPosition(node.Position());
     GetObject().SetLocalScale(m_FullScale * (1.0f - m_Space));
     m_Box2D->SetEnabled(false);
+    if (m_AllyGraphic) {
+        m_AllyGraphic->SetActive(type == NodeType::Ally);
+    }
 }
 
 void GridNode::OnCreate() {

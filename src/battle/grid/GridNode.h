@@ -50,6 +50,9 @@ private:
 
     Engine::Ref<Engine::BoxCollider> m_Box2D;
 
+    /// Shown on ally cells only, since enemy cells come from the same template. May be none.
+    Engine::Ref<Engine::Object> m_AllyGraphic;
+
     /// The share of its size that it leaves as a gap.
     float m_Space = 0.0f;
     Engine::Vec2 m_FullScale{1.0f};
