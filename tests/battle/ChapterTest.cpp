@@ -7,12 +7,15 @@
 
 #include <fmt/ranges.h>
 
-ChapterTest::ChapterTest() {
+ChapterTest::ChapterTest(Field field) : m_Field(field) {
     Register<InertView>();
     for (const std::string_view view : {"UIChapter_Main", "UIToast_Ability"}) {
         WriteContent(fmt::format("templates/UI/{}.json", view), R"({"Widget": {}, "InertView": {}})");
     }
-    WriteActors();
+    WriteUnits();
+    if (field == Field::Bare) {
+        WriteBareField();
+    }
 
     App::S()->Init();
     Player().Tutorial.lstComplete = {1, 2};
@@ -20,15 +23,29 @@ ChapterTest::ChapterTest() {
     Step();
 }
 
-void ChapterTest::WriteActors() {
-    const auto write = [this](std::string_view path, std::string_view json) {
-        WriteContent(fmt::format("templates/{}.json", path), json);
-    };
+void ChapterTest::WriteTemplate(std::string_view path, std::string_view json) const {
+    WriteContent(fmt::format("templates/{}.json", path), json);
+}
+
+void ChapterTest::WriteUnits() {
+    const Database& tables = *Database::S();
+    WriteTemplate(tables.Hero().heroTable[0].Prefab, R"({"Actor": {"actorType": "Hero"}, "CharacterStat": {}})");
+
+    constexpr std::string_view unit = R"({"Unit": {}, "CharacterStat": {}, "Health": {}})";
+    for (const UnitData& row : tables.Ally().allyTable) {
+        WriteTemplate(row.Prefab, unit);
+    }
+    for (const UnitData& row : tables.Enemy().enemyTable) {
+        WriteTemplate(row.Prefab, unit);
+    }
+}
+
+void ChapterTest::WriteBareField() {
     const Database& tables = *Database::S();
 
-    write("Test/Cell", R"({"GridNode": {"box2D": "."}, "BoxCollider": {}})");
+    WriteTemplate("Test/Cell", R"({"GridNode": {"box2D": "."}, "BoxCollider": {}})");
     for (const ChapterData& chapter : tables.Chapter().chapterTable) {
-        write(chapter.MapPrefab, R"({
+        WriteTemplate(chapter.MapPrefab, R"({
             "Map": {"fenceTrans": "Anchor", "heroTrans": "Anchor", "ultimateTrans": "Anchor"},
             "Grid2D": {
                 "matrix": [[0, 0, 0, 0, 1, 1, 1, 1], [0, 0, 0, 0, 1, 1, 1, 1], [0, 0, 0, 0, 1, 1, 1, 1],
@@ -38,23 +55,14 @@ void ChapterTest::WriteActors() {
                 "chapterUnlockWave": "ChapterUnlockWave", "maxTower": "MaxTower"},
             "children": {"Anchor": {}}})");
     }
-    write("Map/Fence", R"({"Fence": {"actorType": "Fence", "activeAllies": "ActiveAllies"},
+    WriteTemplate("Map/Fence", R"({"Fence": {"actorType": "Fence", "activeAllies": "ActiveAllies"},
                            "CharacterStat": {}, "Health": {}})");
-    write(tables.Hero().heroTable[0].Prefab, R"({"Actor": {"actorType": "Hero"}, "CharacterStat": {}})");
 
-    constexpr std::string_view unit = R"({"Unit": {}, "CharacterStat": {}, "Health": {}})";
-    for (const UnitData& row : tables.Ally().allyTable) {
-        write(row.Prefab, unit);
-    }
-    for (const UnitData& row : tables.Enemy().enemyTable) {
-        write(row.Prefab, unit);
-    }
-
-    write("Test/Label", R"({
+    WriteTemplate("Test/Label", R"({
         "TowerHud": {"constraint": ".", "tmpLevel": ".", "sorting": ".",
                      "highlightSortingLayer": "HighlightSortingLayer", "highlightSortingOrder": "HighlightSortingOrder"},
         "PositionConstraint": {}, "SortingGroup": {}, "Widget": {}, "Text": {}})");
-    write("Test/Tower", R"({
+    WriteTemplate("Test/Tower", R"({
         "Tower": {"box2D": ".", "highlight": ".", "healthBar": "Test/Label", "storageTower": "TowerStorage",
                   "spawnPositionOffset": "SpawnPositionOffset", "activeEnemies": "ActiveEnemies",
                   "activeAllies": "ActiveAllies"},
@@ -62,8 +70,8 @@ void ChapterTest::WriteActors() {
                            "highlightSortingOrder": "HighlightSortingOrder"},
         "TowerConstrainToGridNode": {}, "SortingGroup": {}, "BoxCollider": {}, "CharacterStat": {}})");
     for (const TowerData& row : tables.Tower().towerTable) {
-        write(row.Prefab, fmt::format(R"({{"extends": "Test/Tower", "Tower": {{"type": "{}", "id": {}}}}})",
-                                      Engine::EnumName(static_cast<TowerType>(row.Type)).value(), row.Id));
+        WriteTemplate(row.Prefab, fmt::format(R"({{"extends": "Test/Tower", "Tower": {{"type": "{}", "id": {}}}}})",
+                                              Engine::EnumName(static_cast<TowerType>(row.Type)).value(), row.Id));
     }
 }
 
@@ -83,8 +91,10 @@ void ChapterTest::SetWaves(std::initializer_list<Turn> turns, int chapterId) {
 void ChapterTest::StartBattle() {
     Engine::Scenes::Get().Load(Constant::SCENE_GAME);
     Step();
-    Shared<Engine::Variable<std::vector<int>>>("ChapterUnlockWave").SetValue({1, 2});
-    Mode().Grid2D().CheckUnlock();
+    if (m_Field == Field::Bare) {
+        Shared<Engine::Variable<std::vector<int>>>("ChapterUnlockWave").SetValue({1, 2});
+        Mode().Grid2D().CheckUnlock();
+    }
 }
 
 void ChapterTest::StartWave() {

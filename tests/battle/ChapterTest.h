@@ -36,8 +36,12 @@ protected:
         int towers = 0;
     };
 
-    ChapterTest();
+    /// With `Shipped` the maps, the fence and the towers are the game's own.
+    enum class Field { Bare, Shipped };
 
+    explicit ChapterTest(Field field = Field::Bare);
+
+    void WriteTemplate(std::string_view path, std::string_view json) const;
     void SetWaves(std::initializer_list<Turn> turns, int chapterId = 0);
 
     /// Loads the scene, or loads it anew, and runs its first frame.
@@ -73,5 +77,8 @@ protected:
     void Pick(int affixId, int stackNumber = 1);
 
 private:
-    void WriteActors();
+    void WriteUnits();
+    void WriteBareField();
+
+    Field m_Field;
 };

@@ -8,6 +8,7 @@ CommandTable AllCommands() {
              TimeCommands(),
              ViewCommands(),
              PointerCommands(),
+             TowerCommands(),
              OutsideCommands(),
              InspectionCommands(),
          }) {

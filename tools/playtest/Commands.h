@@ -37,6 +37,7 @@ CommandTable AllCommands();
 CommandTable TimeCommands();
 CommandTable ViewCommands();
 CommandTable PointerCommands();
+CommandTable TowerCommands();
 CommandTable OutsideCommands();
 CommandTable InspectionCommands();
 

@@ -45,14 +45,18 @@ void Driver::Tap(Vec2 position) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
+    Drag(from, [to] { return to; });
+}
+
+void Driver::Drag(Vec2 from, const std::function<Vec2()>& to) {
     RequireTouchable(from);
     Pointer::Get().Down(from);
     Step();
     for (int frame = 1; frame <= DragFrames; ++frame) {
-        Pointer::Get().Move(Engine::Lerp(from, to, static_cast<float>(frame) / DragFrames));
+        Pointer::Get().Move(Engine::Lerp(from, to(), static_cast<float>(frame) / DragFrames));
         Step();
     }
-    Pointer::Get().Up(to);
+    Pointer::Get().Up(to());
     Step();
 }
 

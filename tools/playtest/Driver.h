@@ -28,6 +28,9 @@ public:
     void Tap(Engine::Vec2 position);
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
 
+    /// To a place that may move meanwhile.
+    void Drag(Engine::Vec2 from, const std::function<Engine::Vec2()>& to);
+
     /// As minimising the window and bringing it back. Asking for what is so already changes nothing.
     void SetInBackground(bool inBackground);
     bool IsInBackground() const { return m_IsInBackground; }

@@ -37,6 +37,13 @@ void Tower::Describe(Engine::Schema<Tower>& schema) {
     schema.Operation("OnDropFailureHandler", &Tower::OnDropFailureHandler);
 }
 
+void Tower::OnValidate() const {
+    // A tower that is merged away misses the release, and only its reset turns the collider on again.
+    if (m_Box2D.Get() != Collider().Get()) {
+        Engine::Fail("a tower's box2D must be its collider too");
+    }
+}
+
 // Its life
 
 void Tower::Init(::ActorType actorType, const ActorInitArgs& param) {

@@ -69,6 +69,7 @@ public:
     void Merge(Tower& droppedTower);
 
 private:
+    void OnValidate() const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

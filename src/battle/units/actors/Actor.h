@@ -90,6 +90,9 @@ public:
     Engine::Object& GraphicTrans() const { return m_GraphicTrans ? *m_GraphicTrans : GetObject(); }
     Engine::Object& HealthTrans() const { return m_HealthTrans ? *m_HealthTrans : GetObject(); }
 
+    /// May be none.
+    const Engine::Ref<Engine::Collider>& Collider() const { return m_Collider; }
+
     /// Harmless without a collider.
     void SetActiveCollider(bool enable);
     void SetColliderTrigger(bool trigger);

@@ -8,6 +8,7 @@ void CheckSettings(Report& report);
 void CheckUnits(Report& report);
 void CheckAbilities(Report& report);
 void CheckChapters(Report& report);
+void CheckField(Report& report);
 void CheckTutorials(Report& report);
 void CheckRewards(Report& report);
 void CheckShop(Report& report);
@@ -16,8 +17,8 @@ void CheckSounds(Report& report);
 
 /// The rules that the game relies on without asking. They run once every table has been read.
 constexpr void (*TableFamilies[])(Report&) = {
-    CheckSettings, CheckUnits, CheckAbilities, CheckChapters, CheckTutorials,
-    CheckRewards,  CheckShop,  CheckQuests,    CheckSounds,
+    CheckSettings,  CheckUnits,   CheckAbilities, CheckChapters, CheckField,
+    CheckTutorials, CheckRewards, CheckShop,      CheckQuests,   CheckSounds,
 };
 
 } // namespace CheckContent
