@@ -3,7 +3,9 @@
 #include "battle/units/bullets/BulletMovements.h"
 #include "battle/units/bullets/BulletTriggerOnExplode.h"
 #include "battle/units/bullets/ShootToWall.h"
+#include "battle/units/effects/EffectPoint.h"
 #include "battle/units/effects/PingPong.h"
+#include "battle/units/effects/Scatter.h"
 #include "battle/units/skills/MultiTaskSkill.h"
 #include "battle/units/skills/PassiveSkill.h"
 #include "battle/units/skills/SkillCaster.h"
@@ -26,6 +28,6 @@ void RegisterSkillClasses(Engine::ClassRegistry& registry) {
     registry.Add<ChargeToTargetTask, SummonPillarFlame, UltimateTask, FacingTargetTask, SetAimToTargetTask>();
     registry.Add<PlayAnimationTask, PlayGroupAnimationTask, WaitTask, ChangeStateTask>();
 
-    registry.Add<Bullet2D, BulletTriggerOnExplode, ShootToWall, PingPong>();
+    registry.Add<Bullet2D, BulletTriggerOnExplode, ShootToWall, EffectPoint, Scatter, PingPong>();
     registry.Add<MoveStraightForward, MoveStraightToTarget, MoveParabolicPosition, MoveToTargetPosition>();
 }
