@@ -1,5 +1,7 @@
 #include "app/Shell.h"
+#include "engine/Runtime.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/Preferences.h"
 
 using namespace testing;
 
@@ -74,6 +76,17 @@ TEST_F(Playtest, SameSeedAndCommands_GiveTheSameAnswersAndPixels) {
     EXPECT_EQ(shot.size, Engine::Int2(270, 480));
     EXPECT_EQ(shot.At({0, 0}), (Engine::Rgba{0x94, 0xcf, 0x4c}));
     EXPECT_TRUE(shot.pixels == Engine::Bitmap::ReadImage(PathOf("second.png")).pixels);
+}
+
+TEST_F(Playtest, Preferences_OutlastRestartsAndAGivenSave) {
+    Write("home/save.json", "{}");
+    {
+        const Engine::Runtime earlierRun({.dataFolder = PathOf("home")});
+        Engine::Preferences::SetInt("Kept", 7);
+    }
+    for (const std::string options : {"", " --save home/save.json", ""}) {
+        EXPECT_EQ(Run("playtest --home home" + options, "step 1\nexpect /preferences/Kept 7").status, 0) << options;
+    }
 }
 
 TEST_F(Playtest, JourneyOfSeveralScripts_PlaysThemInOrderOnOneDataFolder) {

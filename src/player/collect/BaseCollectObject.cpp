@@ -1,5 +1,6 @@
 #include "player/collect/BaseCollectObject.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/schema/Schema.h"
 #include "engine/tween/Tween.h"
@@ -72,7 +73,8 @@ void BaseCollectObject::Fly() {
 
 void BaseCollectObject::GrantOnce() {
     if (std::exchange(m_IsOwed, false)) {
-        Grant();
+        // A counter whose listener fails must not keep the other pieces from paying before a save.
+        Engine::Guarded([this] { Grant(); }, [this] { return GetObject().Path(); });
     }
 }
 

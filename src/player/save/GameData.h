@@ -10,7 +10,8 @@
 class GameData final : public Core::MonoSingleton<GameData>, public SaveRoot {
 public:
     /// Loads the save, the first time only. The modules must be running, the tables built and the encrypted store
-    /// open. Whatever goes wrong is logged, and leaves records that can be played with.
+    /// open. A fault in the save is logged, and leaves records that can be played with. A failure of the store itself
+    /// is an `Error`: the game must not go on, for it could keep nothing.
     void Init();
 
     bool IsInitialized() const { return m_Initialized; }

@@ -13,9 +13,11 @@ bool Loader::Load(SaveSlot& slot) const {
     bool wasRead = true;
     try {
         stored = slot.Read();
-    } catch (const std::exception& exception) {
-        Engine::Log::Exception(exception, "loading the save");
+    } catch (const UnreadableSaveError& error) {
+        Engine::Log::Exception(error, "loading the save");
         wasRead = false;
+    } catch (const Engine::Error& error) {
+        Engine::Fail("the save could not be read, and is left as it is: {}", error.what());
     }
     SaveRoot& live = *m_GameData;
     live = stored.value_or(SaveRoot());

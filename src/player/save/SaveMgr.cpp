@@ -10,6 +10,8 @@ namespace Core {
 namespace {
 
 struct SaveProcess : Engine::Facility<SaveProcess> {
+    bool HasLoaded() const { return saver && slot.WasRead(); }
+
     SaveSlot slot{std::string(SaveMgr::SaveFileName)};
     std::unique_ptr<Saver> saver;
     std::unique_ptr<Loader> loader;
@@ -29,7 +31,7 @@ void SaveMgr::SetSaveLoadHolder(std::unique_ptr<Saver> saver, std::unique_ptr<Lo
 
 bool SaveMgr::Save() {
     SaveProcess& process = SaveProcess::Get();
-    if (!process.saver) {
+    if (!process.HasLoaded()) {
         return true;
     }
     // A listener that fails must not cost the player the save.
@@ -62,7 +64,7 @@ void SaveMgr::OnClose() {
 }
 
 void SaveMgr::OnAppPauseHandler(bool pause) {
-    if (pause && SaveProcess::Get().saver) {
+    if (pause && SaveProcess::Get().HasLoaded()) {
         GameData::S()->Setting.SetTimeExitGame();
         Save();
     }

@@ -25,7 +25,7 @@ public:
     /// False, with the reason in the log, when it failed. Before the first load it writes nothing and answers true.
     bool Save();
 
-    /// Replaces every live record. False, with the reason in the log, when anything went wrong.
+    /// Replaces every live record. See `Loader::Load`.
     bool Load();
 
     void OnInit() override;

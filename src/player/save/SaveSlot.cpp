@@ -9,7 +9,6 @@ using Engine::Shelf;
 using Engine::StoreFile;
 
 std::optional<SaveRoot> SaveSlot::Read() {
-    m_Due = Due::Read;
     if (std::optional<SaveRoot> older = ReadPlain()) {
         m_Due = Due::Migration;
         TrySettle();
@@ -59,12 +58,12 @@ std::optional<SaveRoot> SaveSlot::ReadEncrypted() {
 void SaveSlot::GiveUpOnEntry(const std::exception& reason) {
     m_Due = Due::SetAside;
     TrySettle();
-    Engine::Fail("the save is unreadable: {}", reason.what());
+    throw UnreadableSaveError(fmt::format("the save is unreadable: {}", reason.what()));
 }
 
 void SaveSlot::Settle() {
     switch (m_Due) {
-    case Due::Read: Engine::Fail("the stored save could not be read at the start, so it is left as it is");
+    case Due::Read: Engine::Fail("the stored save has not been read, so it is left as it is");
     case Due::Migration: MigrateKey(); break;
     case Due::SetAside: SetEntryAside(); break;
     case Due::Nothing: break;

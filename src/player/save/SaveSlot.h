@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "player/save/SaveRoot.h"
 
 #include <optional>
 #include <string>
+
+/// The stored entry cannot be decrypted or parsed.
+class UnreadableSaveError final : public Engine::Error {
+public:
+    using Error::Error;
+};
 
 /// The document's entry in the encrypted store. It never writes over anything that it has not read.
 class SaveSlot {
@@ -13,10 +20,12 @@ public:
     const std::string& Key() const { return m_Key; }
 
     /// The stored document; none for a new player. One that an older version left in the plain store comes first, and
-    /// is moved here. An `Error` says one of two things:
-    ///   - the entry cannot be decrypted or parsed: it is set aside, and the slot is free for a new player;
-    ///   - the store itself has failed: the entry may well be sound, so `Write` is refused until a `Read` succeeds.
+    /// is moved here. After an `UnreadableSaveError` the entry is set aside, and the slot is free for a new player.
+    /// Any other `Error` is a failure of the store itself: the entry may well be sound, and stays as it is.
     std::optional<SaveRoot> Read();
+
+    /// Whether a `Read` has seen the entry, readable or not. Until then `Write` is refused.
+    bool WasRead() const { return m_Due != Due::Read; }
 
     /// After an `Error` the store holds the old document or the new one, whole.
     void Write(const SaveRoot& root);

@@ -9,8 +9,10 @@
 #include "framework/core/ModuleMgr.h"
 #include "framework/events/ProgressEvents.h"
 #include "meta/badges/NotifyMgr.h"
+#include "player/loot/LootMgr.h"
 #include "player/save/GameData.h"
 #include "player/save/SaveMgr.h"
+#include "services/App.h"
 #include "support/GameTest.h"
 #include "ui/menu/UIMain_TabView.h"
 
@@ -224,6 +226,37 @@ TEST_F(MainSceneTest, BrokenTable_StopsTheGameWithOneError) {
     Step(100);
     ExpectError("Ally");
     EXPECT_TRUE(Engine::Application::Get().HasAborted());
+}
+
+TEST_F(MainSceneTest, StoreThatFailsToRead_StopsTheGameWithOneErrorAndKeepsTheSave) {
+    FinishTutorial();
+    Restart();
+    // The services and the modules read preferences too, so the failure has to wait for them.
+    App::S()->Init();
+    Core::ModuleMgr::GetModule<Core::EventMgr>()->Subscribe<Core::GameModuleInitializedEventArgs>(
+        {this, [](const Core::GameModuleInitializedEventArgs&) { Engine::StoreFile::Get().FailStep(1); }});
+    Visit();
+    ExpectError("the game cannot start: the save could not be read");
+    EXPECT_TRUE(Engine::Application::Get().HasAborted());
+
+    Restart();
+    Visit();
+    EXPECT_TRUE(Player().Tutorial.IsComplete(Constant::Tut::Tut1));
+}
+
+TEST_F(MainSceneTest, QuitInEitherScene_SavesThroughTheSingletonsBeforeTheyGo) {
+    FinishTutorial();
+    for (const char* scene : {"Main", "Game"}) {
+        SCOPED_TRACE(scene);
+        Visit(scene);
+        Player().Stamina.SetAmount(0, false);
+        // The quit saves, and then the host's end. Only the second holds both grants, which need the tables too.
+        Core::SaveMgr::OnBeforeSave().Add([] { GameCore::Loot().Handler().HandleLoot(StaminaLoot(1)); });
+        Restart();
+        Visit();
+        EXPECT_EQ(Player().Stamina.Amount, 2);
+    }
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("already destroyed"))));
 }
 
 TEST_F(MainSceneTest, UnreadableSave_StartsAsANewPlayer) {

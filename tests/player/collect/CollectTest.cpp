@@ -129,6 +129,19 @@ TEST_F(CollectTest, SceneChangeInFlight_SavesTheShares) {
     ExpectSavedKindsGranted();
 }
 
+TEST_F(CollectTest, CounterThatFailsAtASave_CostsNoOtherPieceItsShare) {
+    SendOneOfEach();
+    Engine::Scope listening;
+    const auto failOnce = [&](float) {
+        listening.Cancel();
+        Engine::Fail("broken counter");
+    };
+    Player().CurrencyBag.GetCurrency(CurrencyType::Gold)->AddListener({listening.Token(), failOnce});
+    EnterScene();
+    ExpectError("broken counter");
+    ExpectSavedKindsGranted();
+}
+
 TEST_F(CollectTest, PieceWithoutACounter_GrantsWithoutAFlight) {
     Object& target = Target("Gold");
     target.SetActive(false);

@@ -137,3 +137,12 @@ TEST_F(RecordLoadersTest, LoadAWholeDayLater_ReadiesOneRewardDayAndAllowsTheRevi
     RestartAfter(TimeSpan::FromDays(10));
     EXPECT_EQ(ReadyDays(), 3);
 }
+
+TEST_F(RecordLoadersTest, EmptyRateTime_IsStampedUnlessThePlayerHasRated) {
+    RestartWithSave("{}");
+    EXPECT_EQ(Player().Rate.RateTime, TimeStamp::Now());
+    RestartWithSave(R"({"Rate": {"Later": true}})");
+    EXPECT_TRUE(Player().Rate.Later);
+    RestartWithSave(R"({"Rate": {"Rated": true}})");
+    EXPECT_EQ(Player().Rate.RateTime, "");
+}

@@ -133,15 +133,10 @@ TEST_F(SaveMgrTest, StoreThatFailsToRead_IsNeverWrittenInThatRun) {
     RestartWithSave(WithGold(7));
     for (const int step : {1, 2}) {
         RestartWithoutLoading();
-        ASSERT_TRUE(FailingAtStep(step, [] { Player().Init(); }));
-        ExpectError("data_v1");
-        EXPECT_EQ(Gold().Amount, m_StartingGold);
-        EXPECT_FALSE(GameCore::Save().Save());
-
+        StoreFile::Get().FailStep(step);
+        EXPECT_THAT([] { Player().Init(); }, FailsWith("the save could not be read"));
+        TheRuntime().SetPaused(true);
         Restart();
-        for (int save = 0; save < 3; ++save) {
-            ExpectError("could not be read at the start");
-        }
         EXPECT_EQ(Gold().Amount, 7.0f);
     }
 }

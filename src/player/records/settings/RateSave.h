@@ -7,7 +7,7 @@
 struct RateSave : ISave {
     void SetRateTime() { RateTime = TimeStamp::Now(); }
 
-    /// Stamps now if there was no prompt yet.
+    /// Stamps now if there is no time yet.
     Engine::DateTime GetRateTime() { return TimeStamp::Read(RateTime); }
 
     /// Never ask again.
@@ -16,6 +16,7 @@ struct RateSave : ISave {
     /// Asked lately. The first load a day or more after `RateTime` clears it.
     bool Later = false;
 
+    /// The last prompt, or else the first start.
     std::string RateTime;
 };
 BOOST_DESCRIBE_STRUCT(RateSave, (), (Rated, Later, RateTime))

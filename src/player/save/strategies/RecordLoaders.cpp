@@ -70,8 +70,11 @@ class UnlockSaveLoader final : public BaseLoadStrategy<&SaveRoot::Unlock, Unlock
 };
 
 class RateSaveLoader final : public BaseLoadStrategy<&SaveRoot::Rate, RateSaveDefault> {
+    /// The next load would stamp an empty time, and a mere restart must not change the document.
+    void HandleFirstLoad(RateSave& rate) const override { rate.SetRateTime(); }
+
     void CompareAndFixByDefault(RateSave& rate, const SaveRoot&) const override {
-        if (rate.Later && !rate.Rated && TimeStamp::Elapsed(rate.RateTime).TotalDays() >= 1.0) {
+        if (!rate.Rated && TimeStamp::Elapsed(rate.RateTime).TotalDays() >= 1.0) {
             rate.Later = false;
         }
     }
