@@ -2,6 +2,8 @@
 
 #include "engine/scene/World.h"
 
+#include <utility>
+
 namespace Engine {
 
 void Component::Describe(Schema<Component>& schema) {
@@ -9,8 +11,9 @@ void Component::Describe(Schema<Component>& schema) {
 }
 
 void Component::SetEnabled(bool enabled) {
-    m_IsEnabled = enabled;
-    World::Get().UpdateLiveness(*this);
+    if (std::exchange(m_IsEnabled, enabled) != enabled) {
+        World::Get().UpdateLiveness(*this);
+    }
 }
 
 Lifetime Component::WhileActive() const {

@@ -48,7 +48,7 @@ Object& Object::Root() const {
 }
 
 void Object::SetParent(Object* parent, Keep keep) {
-    if (parent == m_Parent) {
+    if (parent == m_Parent || m_IsBeingDestroyed) {
         return;
     }
     if (!m_Scene || (parent && (!parent->m_Scene || parent->IsInside(*this)))) {
@@ -105,8 +105,10 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::KeepAcrossScenes() {
-    SetParent(nullptr, Keep::WorldPose);
-    Insert(Extract(), nullptr, &World::Get().LongLived());
+    if (!m_IsBeingDestroyed) {
+        SetParent(nullptr, Keep::WorldPose);
+        Insert(Extract(), nullptr, &World::Get().LongLived());
+    }
 }
 
 void Object::NoteChange() {

@@ -64,6 +64,10 @@ public:
     Object* Parent() const { return m_Parent; }
     Object& Root() const;
 
+    /// True once the disable and destroy callbacks of its end have begun. From then on it cannot be saved: it stays
+    /// where it is, whatever `SetParent` and `KeepAcrossScenes` ask.
+    bool IsBeingDestroyed() const { return m_IsBeingDestroyed; }
+
     /// Becomes the last child; null is the top of its scene.
     void SetParent(Object* parent, Keep keep = Keep::LocalPose);
 
@@ -261,6 +265,7 @@ private:
     Vec2 m_Scale{1.0f};
     float m_Rotation = 0.0f;
     std::uint32_t m_Revision = 0;
+    bool m_IsBeingDestroyed = false;
     /// Null in a template.
     Scene* m_Scene = nullptr;
     Scope m_Activation;

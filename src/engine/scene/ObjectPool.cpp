@@ -80,7 +80,7 @@ ObjectPool::Member& ObjectPool::TakeOrMake(Object* parent) {
     while (!m_Free.empty()) {
         Member* member = m_Free.back().Get();
         m_Free.pop_back();
-        if (member) {
+        if (member && !member->GetObject().IsBeingDestroyed()) {
             return *member;
         }
     }

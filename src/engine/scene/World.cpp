@@ -303,14 +303,18 @@ void World::TearDown(std::span<Scene* const> scenes) {
         }
         return found;
     };
-    while (Retire(roots(), {})) {
+    // Freeing runs the destructors of the routines' locals, which may make objects too.
+    while (!roots().empty()) {
+        while (Retire(roots(), {})) {
+        }
+        Free(roots(), {});
     }
-    Free(roots(), {});
 }
 
 /// Answers whether there was anything to do; the callbacks may have made or marked more.
 bool World::Retire(const std::vector<Object*>& objects, std::vector<Component*> components) {
     for (Object* object : objects) {
+        ForEachObject(*object, [](Object& doomed) { doomed.m_IsBeingDestroyed = true; });
         ForEachComponent(*object, [&components](Component& component) { components.push_back(&component); });
     }
     std::erase_if(components, [](const Component* component) { return component->m_IsRetired; });

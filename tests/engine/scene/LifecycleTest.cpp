@@ -126,6 +126,30 @@ TEST_F(LifecycleTest, ASceneChange_RunsEveryCallbackHostFirst_ThenFreesTheMemory
     EXPECT_EQ(TakeTrace(), "Next.quit Kept.quit Next.disable Next.destroy Kept.disable Kept.destroy");
 }
 
+TEST_F(LifecycleTest, NothingSlipsOutOfASceneThatIsClosing) {
+    Open("One");
+    const Ref<Object> child = World::Get().Roots().front()->Child(0);
+    At("A.destroy", [&](Object&) { child->KeepAcrossScenes(); });
+    child->RequireComponent<Probe>().StartRoutine([]() -> Routine {
+        struct Farewell {
+            ~Farewell() { MakeProbe("Straggler"); }
+        } farewell;
+        co_await Seconds(100.0f);
+    }());
+
+    Scenes::Get().Load("Two");
+    Step();
+
+    EXPECT_FALSE(child);
+    EXPECT_THAT(TakeTrace(), testing::HasSubstr("Straggler.destroy Next.create"));
+}
+
+TEST_F(LifecycleTest, EnablingWhatIsEnabledAlready_DoesNotOvertakeTheCreates) {
+    At("Root.create", [](Object& self) { self.RequireComponent<Probe>().SetEnabled(true); });
+    Make(R"({"Probe": {}, "children": {"Kid": {"Probe": {}}}})");
+    EXPECT_EQ(TakeTrace(), "Root.create Kid.create Root.enable Kid.enable");
+}
+
 TEST_F(LifecycleTest, ABackgroundLoadRestsAtNineTenthsWhileHeld) {
     Open("One");
     const auto load = Scenes::Get().LoadAsync("Two");

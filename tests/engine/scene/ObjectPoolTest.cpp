@@ -69,4 +69,21 @@ TEST_F(ObjectPoolTest, StrangersAreRefused_DestroyedClonesForgotten_AndPoolsEndW
     EXPECT_EQ(ObjectPool::Find(*m_Arrow), nullptr);
 }
 
+TEST_F(ObjectPoolTest, ACloneDespawnedByItsDyingParent_DiesWithItAndIsNeverHandedOutAgain) {
+    Object& archer = MakeProbe("Archer");
+    const Ref<Object> nocked = Spawn(m_Arrow, {.parent = &archer});
+    Ref<Object> dropped;
+    At("Archer.destroy", [&](Object&) {
+        Despawn(*nocked);
+        dropped = Spawn(m_Arrow);
+    });
+
+    Destroy(archer);
+    Step();
+
+    EXPECT_FALSE(nocked);
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(dropped->RequireComponent<Probe>().IsActiveAndEnabled());
+}
+
 } // namespace
