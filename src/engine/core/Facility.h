@@ -16,7 +16,7 @@ void AtFacilitiesEnd(void (*destroy)());
 void EndFacilities();
 
 /// Process-wide state that lasts exactly as long as the `Runtime`, so that every test starts afresh:
-/// `class Physics : public Facility<Physics>`, then `Physics::Get()`. A facility that needs another one in its
+/// `class Scenes : public Facility<Scenes>`, then `Scenes::Get()`. A facility that needs another one in its
 /// destructor gets it in its constructor. Main thread only.
 template <class T>
 class Facility {
