@@ -23,8 +23,11 @@ void Build(const TowerSave& tower, GridNodeBase& cell, ActorFactory& factory) {
 std::vector<TowerSave> SavedTowers::Capture(const SOStorageTower& towers) {
     std::vector<TowerSave> saved;
     for (const Engine::Ref<Tower>& tower : towers) {
-        const Node& node = tower->Constrain().GridNode()->Data();
-        saved.push_back({.Id = tower->Id(), .Type = tower->Type(), .NodeX = node.X, .NodeY = node.Y});
+        // A sold tower has no cell, and is on the field until the sell zone takes it away.
+        if (const Engine::Ref<GridNodeBase>& cell = tower->Constrain().GridNode()) {
+            const Node& node = cell->Data();
+            saved.push_back({.Id = tower->Id(), .Type = tower->Type(), .NodeX = node.X, .NodeY = node.Y});
+        }
     }
     return saved;
 }
