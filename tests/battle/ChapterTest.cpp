@@ -63,7 +63,8 @@ void ChapterTest::WriteBareField() {
                      "highlightSortingLayer": "HighlightSortingLayer", "highlightSortingOrder": "HighlightSortingOrder"},
         "PositionConstraint": {}, "SortingGroup": {}, "Widget": {}, "Text": {}})");
     WriteTemplate("Test/Tower", R"({
-        "Tower": {"box2D": ".", "highlight": ".", "healthBar": "Test/Label", "storageTower": "TowerStorage",
+        "Tower": {"collider": ".", "box2D": ".", "highlight": ".", "healthBar": "Test/Label",
+                  "storageTower": "TowerStorage",
                   "spawnPositionOffset": "SpawnPositionOffset", "activeEnemies": "ActiveEnemies",
                   "activeAllies": "ActiveAllies"},
         "TowerHighlight": {"sorting": ".", "highlightSortingLayer": "HighlightSortingLayer",
