@@ -1,8 +1,16 @@
 #include "ui/RegisterScreens.h"
 
 #include "engine/scene/schema/ClassRegistry.h"
+#include "ui/battle/popups/UIChapter_Ability.h"
+#include "ui/battle/popups/UIChapter_AbilityItem.h"
+#include "ui/battle/popups/UIChapter_Alert.h"
+#include "ui/battle/popups/UIChapter_NewHero.h"
+#include "ui/battle/popups/UIChapter_WaveClear.h"
+#include "ui/battle/popups/UIToast_Ability.h"
 #include "ui/menu/UIMain_TabView.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
+    registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();
+    registry.Add<UIChapter_Alert, UIChapter_NewHero>();
     registry.Add<UIMain_TabView>();
 }

@@ -1,34 +1,29 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
-#include "framework/views/UIView.h"
+#include "framework/widgets/FadingToast.h"
 
 namespace Engine {
-class CanvasGroup;
 class Text;
 } // namespace Engine
 
 namespace Core {
 
-/// A translated message that stays for a second, fades for another and closes itself, also while the game is paused.
+/// A translated message that stays for a second before it fades.
 ///
 ///     GameCore::UI().ForceShow<UIToast_Message>(nullptr, {message});
-class UIToast_Message final : public UIView {
+class UIToast_Message final : public FadingToast {
 public:
     static void Describe(Engine::Schema<UIToast_Message>& schema);
 
+    /// Shows the term's translation, in place of any message that is still on show.
+    static void ShowTerm(std::string_view term);
+
+    UIToast_Message() : FadingToast(1.0f) {}
+
 private:
-    void OnShow(ViewCallback callBack, const ViewParameters& parameters) override;
-    void OnHide() override;
+    void Fill(const ViewParameters& parameters) override;
 
-    Engine::Routine HideAfterAWhile();
-    void Hiding();
-
-    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     Engine::Ref<Engine::Text> m_TmpMessage;
-
-    Engine::RoutineHandle m_CloseRoutine;
-    Engine::Tween m_FadeTween;
 };
 
 } // namespace Core
