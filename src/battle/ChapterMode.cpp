@@ -25,12 +25,12 @@
 #include "player/save/GameData.h"
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
+#include "ui/battle/UIChapter_Main.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::string_view HudView = "UIChapter_Main";
 constexpr std::string_view AbilityToastView = "UIToast_Ability";
 
 /// The preference that is 1 until the installation's one revive has been taken.
@@ -143,9 +143,7 @@ void ChapterMode::OnModeStart() {
     BuildField();
     Spawner->Init(*this);
     Listen();
-    if (HasView(HudView)) {
-        UI().Show(HudView);
-    }
+    UI().Show(Engine::TypeName<UIChapter_Main>());
 
     m_CheckingResult = true;
     TimeScale->SetValue(1.0f);

@@ -1,6 +1,7 @@
 #include "ui/RegisterScreens.h"
 
 #include "engine/scene/schema/ClassRegistry.h"
+#include "ui/battle/hud/RegisterHud.h"
 #include "ui/battle/popups/UIChapter_Ability.h"
 #include "ui/battle/popups/UIChapter_AbilityItem.h"
 #include "ui/battle/popups/UIChapter_Alert.h"
@@ -10,6 +11,7 @@
 #include "ui/menu/UIMain_TabView.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
+    RegisterHudClasses(registry);
     registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();
     registry.Add<UIMain_TabView>();

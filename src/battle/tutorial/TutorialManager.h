@@ -5,6 +5,7 @@
 #include "player/records/progress/TutorialSave.h"
 
 class ChapterMode;
+class UIChapter_Main;
 struct EndSpawnWaveEventArgs;
 struct StartWaveEventArgs;
 struct TutorialCompleteTutEventArgs;
@@ -48,6 +49,10 @@ public:
 
     /// None outside a battle.
     const Engine::Ref<ChapterMode>& Mode() const { return cMode; }
+
+    /// The battle's screen reports itself at its start. None before that, and outside a battle.
+    void SetUI(Engine::Ref<UIChapter_Main> hud) { cMain = hud; }
+    const Engine::Ref<UIChapter_Main>& Hud() const { return cMain; }
 
     /// Whether the battle stands at the tutorial's chapter and wave, and the tutorial is not complete.
     bool ConditionStartTut1() const { return IsDue(Constant::Tut::Tut1, CS1Chapter, CS1Wave); }
@@ -108,6 +113,7 @@ private:
 
     TutorialSave data;
     Engine::Ref<ChapterMode> cMode;
+    Engine::Ref<UIChapter_Main> cMain;
 
     /// The purchases that `Tut1Step::BuyMore` needs after the next one.
     int count = 0;

@@ -18,6 +18,9 @@ constexpr int MAX_TOWER_LEVEL_MERGE = 4;
 
 constexpr int MAX_CHAPTER_NUMBER = 3;
 
+/// The experience that each level of a battle takes.
+constexpr int EXP_PER_LEVEL = 100;
+
 constexpr std::string_view SCENE_MAIN = "Main";
 constexpr std::string_view SCENE_GAME = "Game";
 

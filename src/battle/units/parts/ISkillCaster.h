@@ -22,6 +22,7 @@ public:
     virtual Skills AllSkills() const = 0;
 
     virtual bool HasWaitingSkills() const = 0;
+    virtual bool IsSkillQueued(int id) const = 0;
     virtual bool HasAvailableSkill() const = 0;
 
     /// A skill is queued, or one is executing that locks the others and cannot be interrupted.

@@ -148,6 +148,7 @@ public:
     Skills ActiveSkills() const override { return {}; }
     Skills AllSkills() const override { return {}; }
     bool HasWaitingSkills() const override { return false; }
+    bool IsSkillQueued(int) const override { return false; }
     bool HasAvailableSkill() const override { return false; }
     bool IsBusy() const override { return false; }
     bool IsExecuting() const override { return false; }

@@ -57,6 +57,11 @@ std::vector<ISkill*> SkillCaster::DirectSkills() const {
     return skills;
 }
 
+bool SkillCaster::IsSkillQueued(int id) const {
+    const ISkill* skill = GetSkillById(id);
+    return skill && Holds(m_SkillQueue, skill);
+}
+
 bool SkillCaster::IsBusy() const {
     return HasWaitingSkills() || std::ranges::any_of(m_AllSkills, [](const SkillRef& skill) {
                return skill && skill->IsExecuting() && skill->LockOtherSkill() && !skill->Interruptible();

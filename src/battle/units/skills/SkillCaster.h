@@ -20,6 +20,7 @@ public:
     Skills AllSkills() const override { return m_AllSkills; }
 
     bool HasWaitingSkills() const override { return !m_SkillQueue.empty(); }
+    bool IsSkillQueued(int id) const override;
     bool HasAvailableSkill() const override { return !m_AvailableSkills.empty(); }
     bool IsBusy() const override;
     bool IsExecuting() const override;

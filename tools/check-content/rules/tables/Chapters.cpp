@@ -1,5 +1,6 @@
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/Lookups.h"
+#include "framework/core/Constant.h"
 
 #include <algorithm>
 
@@ -7,7 +8,6 @@ namespace CheckContent {
 namespace {
 
 /// A wave that paid more could skip a level, and with it an ability.
-constexpr int ExpOfALevel = 100;
 
 template <class Number>
 void CheckAlternatives(const Row& turn, std::string_view column, Number lowest) {
@@ -28,7 +28,7 @@ void CheckTurn(const Row& turn) {
     CheckAlternatives(turn, "Amount", 1);
     CheckAlternatives(turn, "SpawnInterval", 0.0f);
     CheckAlternatives(turn, "NextDelay", 0.0f);
-    ExpectBetween(turn, "ExpGain", 0, ExpOfALevel);
+    ExpectBetween(turn, "ExpGain", 0, Constant::EXP_PER_LEVEL);
     ExpectBetween(turn, "WoodGain", 0);
 }
 
