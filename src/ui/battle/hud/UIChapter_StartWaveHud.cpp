@@ -19,8 +19,9 @@ void UIChapter_StartWaveHud::Describe(Engine::Schema<UIChapter_StartWaveHud>& sc
 void UIChapter_StartWaveHud::Show(UIChapter_Main&) {
     m_StartWaveBtnOn->SetActive(true);
     m_StartWaveBtnOff->SetActive(true);
-    Engine::Tween::Value(this, 1.0f, 0.0f, RefillSeconds, [this](float left) { m_ImgFilled->SetFillAmount(left); })
-        .OnComplete({this, &UIChapter_StartWaveHud::OnRefilled});
+    Engine::Tween::Value(this, 1.0f, 0.0f, RefillSeconds, [this](float left) {
+        m_ImgFilled->SetFillAmount(left);
+    }).OnComplete({this, &UIChapter_StartWaveHud::OnRefilled});
 }
 
 void UIChapter_StartWaveHud::OnRefilled() {
