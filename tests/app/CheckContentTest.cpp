@@ -73,3 +73,13 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
         EXPECT_THAT(result.output, Contains(AllOf(StartsWith(file), HasSubstr(fault))));
     }
 }
+
+TEST_F(CheckContent, BossAlert_NeedsEveryBossRealTimeAndFreeTouches) {
+    Run(R"(cp -rL "$BUILD/content" copy)");
+    Run(R"(sed -i 's/"100,0"/"100,9"/; s/"Fixed"/"Popup"/; s/, "realTime": true//' copy/templates/UI/UIChapter_Alert.json)");
+
+    const Result result = Run("check-content --content copy");
+    for (const char* fault : {R"(one entry for "100,0")", "must let touches through", "must move in real time"}) {
+        EXPECT_THAT(result.output, Contains(AllOf(StartsWith("templates/UI/UIChapter_Alert.json"), HasSubstr(fault))));
+    }
+}

@@ -53,6 +53,7 @@ const Break Breaks[] = {
     {"Defence", 0, "name", R"("First")", "the level"},
 
     {"ChapterAffix", 1, "Id", "40", "position"},
+    {"ChapterAffix", 0, "Icon", R"("Nonesuch")", "lacks the icon art/AffixIcon/Nonesuch.svg"},
     {"ChapterAffix", 0, "Name", R"("Nonesuch")", "no term"},
     {"ChapterAffix", 0, "Desc", R"("General/Buy limit")", "placeholder {1}"},
     {"ChapterAffix", 0, "Params", R"(["Stat", "Damage", "Flat", "1"])", "expected five"},

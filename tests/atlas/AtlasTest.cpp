@@ -78,6 +78,17 @@ TEST_F(AtlasTest, SizeBorderAndPivot_AreInReferencePixelsFromTheBottomLeft) {
     EXPECT_EQ(sprite["border"], json({1, 4, 3, 2}));
 }
 
+TEST_F(AtlasTest, CloseUp_IsASecondPrintOfTheSameSizeInAnAtlasOfItsOwn) {
+    Draw("Kit/ogre.svg", R"(viewBox="0 0 8 8" data-close-up="4" data-flash="true")");
+    Build();
+
+    EXPECT_THAT(Index()["sprites"]["ogre"]["rect"], ElementsAre(_, _, 8, 8));
+    const json closeUp = json::parse(ReadFile(m_Output / "CloseUps.json"))["sprites"]["Kit/ogre"];
+    EXPECT_THAT(closeUp["rect"], ElementsAre(_, _, 32, 32));
+    EXPECT_EQ(closeUp["size"], json({8, 8}));
+    EXPECT_FALSE(closeUp.contains("flash"));
+}
+
 TEST_F(AtlasTest, Texels_HaveStraightAlphaBledEdgesAndASilhouette) {
     Draw("Kit/veil.svg", R"(viewBox="0 0 8 8" data-flash="true")",
          R"(<rect width="4" height="8" fill="red" opacity="0.2"/>)");

@@ -1,6 +1,7 @@
 #include "atlas/Build.h"
 
 #include "atlas/Files.h"
+#include "atlas/Markup.h"
 #include "atlas/Page.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,9 @@ using nlohmann::json;
 
 /// Of "<Atlas>.stamp", which holds the fingerprint of the sources and then a line for each file made from them.
 constexpr std::string_view StampExtension = ".stamp";
+
+/// Large prints are seldom on show, so they keep off the pages of their own atlases.
+constexpr const char* CloseUpAtlas = "CloseUps";
 
 /// Runs `work(index)` on every core. Of several failures, the one with the lowest index is thrown.
 template <class Work>
@@ -63,7 +67,11 @@ std::map<std::string, std::vector<Source>> ReadSources(const fs::path& art) {
         if (slash == std::string::npos) {
             throw Error(file, "belongs to no atlas: move it into a folder");
         }
-        atlases[path.substr(0, slash)].push_back({file, path.substr(slash + 1), ReadFile(file)});
+        const std::string svg = ReadFile(file);
+        atlases[path.substr(0, slash)].push_back({file, path.substr(slash + 1), svg});
+        if (ReadMarkup(file, svg).closeUpScale) {
+            atlases[CloseUpAtlas].push_back({file, path, svg, true});
+        }
     }
     for (auto& [name, sources] : atlases) {
         std::ranges::sort(sources, {}, &Source::name);

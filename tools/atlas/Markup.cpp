@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double MaxScale = 2;
-constexpr std::array RootAttributes{"data-pivot", "data-border", "data-scale", "data-flash", "data-layers"};
+constexpr double MaxCloseUpScale = 6;
+constexpr std::array RootAttributes{"data-pivot",    "data-border", "data-scale",
+                                    "data-close-up", "data-flash",  "data-layers"};
 
 struct Element {
     std::string name;
@@ -174,13 +176,13 @@ std::optional<Border> ReadBorder(const Attributes& root, glm::dvec2 size) {
     return Border{left, top, right, bottom};
 }
 
-double ReadScale(const Attributes& root) {
-    const std::string expected = fmt::format("a number above 0 and at most {}", MaxScale);
-    const double scale = root.Numbers<1>("data-scale", expected).value_or(std::array{1.0}).front();
-    if (scale <= 0 || scale > MaxScale) {
-        root.Reject("data-scale", expected);
+std::optional<double> ReadScale(const Attributes& root, const char* key, double most) {
+    const std::string expected = fmt::format("a number above 0 and at most {}", most);
+    const auto scale = root.Numbers<1>(key, expected);
+    if (scale && (scale->front() <= 0 || scale->front() > most)) {
+        root.Reject(key, expected);
     }
-    return scale;
+    return scale ? std::optional(scale->front()) : std::nullopt;
 }
 
 std::vector<Layer> ReadLayers(const fs::path& file, const std::vector<Element>& elements, const Canvas& canvas,
@@ -222,7 +224,8 @@ Markup ReadMarkup(const fs::path& file, std::string_view svg) {
     Markup markup{.size = canvas.size,
                   .pivot = ReadPivot(root, canvas, canvas.size / 2.0),
                   .border = ReadBorder(root, canvas.size),
-                  .scale = ReadScale(root),
+                  .scale = ReadScale(root, "data-scale", MaxScale).value_or(1),
+                  .closeUpScale = ReadScale(root, "data-close-up", MaxCloseUpScale),
                   .flash = root.Flag("data-flash")};
     if (root.Flag("data-layers")) {
         markup.layers = ReadLayers(file, elements, canvas, markup.pivot);

@@ -28,6 +28,8 @@ struct Markup {
     glm::dvec2 pivot{0};
     std::optional<Border> border;
     double scale = 1;
+    /// The scale of a second print, for showing the picture large.
+    std::optional<double> closeUpScale;
     bool flash = false;
     /// Empty unless the picture is layered.
     std::vector<Layer> layers;

@@ -45,6 +45,10 @@ Bitmap ToBitmap(cairo_surface_t* surface) {
 class Picture {
 public:
     explicit Picture(const Source& source) : m_Source(source), m_Markup(ReadMarkup(source.file, source.svg)) {
+        if (source.isCloseUp) {
+            m_Markup.scale = m_Markup.closeUpScale.value();
+            m_Markup.flash = false;
+        }
         m_Texels = glm::max(glm::round(m_Markup.size * m_Markup.scale), 1.0);
         if (glm::max(m_Texels.x, m_Texels.y) > MaxSpriteSide) {
             throw Error(source.file, "{} x {} texels is too large (at most {} a side): lower its data-scale",

@@ -11,6 +11,8 @@ struct Source {
     /// The path below the atlas's folder, without ".svg".
     std::string name;
     std::string svg;
+    /// The second print of a picture with `data-close-up`.
+    bool isCloseUp = false;
 };
 
 struct Sprite {

@@ -1,5 +1,6 @@
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/Lookups.h"
+#include "engine/render/Sprite.h"
 #include "framework/stats/StatModType.h"
 
 #include <algorithm>
@@ -105,6 +106,8 @@ void CheckAbility(const Row& ability, const std::vector<Target>& targets) {
     ExpectFormat(ability, "Name", 0);
     ExpectFormat(ability, "Desc", 1);
     Phrase(ability, "Rarity").As<Rarity>();
+    const std::string icon = "AffixIcon/" + ability.Get<std::string>("Icon");
+    Expect(Engine::Sprite::Find(icon) != nullptr, ability, "Icon", "its card lacks the icon art/{}.svg", icon);
 
     const Effect effect = ReadEffect(ability);
     if (effect.stat == CostStat || effect.stat == "CdMod") {
