@@ -7,26 +7,37 @@
 
 #include <nlohmann/json.hpp>
 
+// Content with a variables.json of its own may lack the battle's sets, which then read as empty.
+
 namespace Playtest {
 namespace {
 
+Json ListTowers() {
+    Json towers = Json::array();
+    if (const auto* storage = Engine::Assets::Get().Find<SOStorageTower>("TowerStorage")) {
+        for (const TowerSave& tower : SavedTowers::Capture(*storage)) {
+            towers.push_back({{"type", static_cast<int>(tower.Type)},
+                              {"level", tower.Id},
+                              {"column", tower.NodeX},
+                              {"row", tower.NodeY}});
+        }
+    }
+    return towers;
+}
+
 /// Neither the fence nor the dying count.
-auto CountLiving(std::string_view setName, ActorType side) {
-    return std::ranges::count_if(
-        Engine::Assets::Get().Load<ActorSet>(setName).Actors(),
-        [side](const Engine::Ref<Actor>& actor) { return actor && actor->ActorType() == side && !actor->IsDead(); });
+std::ptrdiff_t CountLiving(std::string_view setName, ActorType side) {
+    const auto isLiving = [side](const Engine::Ref<Actor>& actor) {
+        return actor && actor->ActorType() == side && !actor->IsDead();
+    };
+    const auto* set = Engine::Assets::Get().Find<ActorSet>(setName);
+    return set ? std::ranges::count_if(set->Actors(), isLiving) : 0;
 }
 
 } // namespace
 
 void DescribeBattle(Json& state) {
-    Json& towers = state["towers"] = Json::array();
-    for (const TowerSave& tower : SavedTowers::Capture(Engine::Assets::Get().Load<SOStorageTower>("TowerStorage"))) {
-        towers.push_back({{"type", static_cast<int>(tower.Type)},
-                          {"level", tower.Id},
-                          {"column", tower.NodeX},
-                          {"row", tower.NodeY}});
-    }
+    state["towers"] = ListTowers();
     state["allies"] = CountLiving("ActiveAllies", ActorType::Ally);
     state["enemies"] = CountLiving("ActiveEnemies", ActorType::Enemy);
 }
