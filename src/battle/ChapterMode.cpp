@@ -249,6 +249,10 @@ void ChapterMode::OnLose() {
     }
 }
 
+void ChapterMode::SpendRevive() {
+    Engine::Preferences::SetInt(ReviveKey, 0);
+}
+
 void ChapterMode::OnEndGame() {
     Event().Fire(this, GameEndEventArgs::Create());
 }

@@ -41,6 +41,9 @@ public:
     /// Does nothing without a map.
     void SpawnHero(int id);
 
+    /// From now on, in every battle of this installation, a fallen fence is a defeat at once.
+    static void SpendRevive();
+
     // The scene's wiring, all of it required.
 
     Engine::Ref<ChapterSpawner> Spawner;

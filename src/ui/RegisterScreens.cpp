@@ -8,10 +8,12 @@
 #include "ui/battle/popups/UIChapter_NewHero.h"
 #include "ui/battle/popups/UIChapter_WaveClear.h"
 #include "ui/battle/popups/UIToast_Ability.h"
+#include "ui/battle/results/RegisterResults.h"
 #include "ui/menu/UIMain_TabView.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     RegisterHudClasses(registry);
+    RegisterResultsClasses(registry);
     registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();
     registry.Add<UIMain_TabView>();

@@ -16,6 +16,10 @@
 #include "ui/battle/popups/UIChapter_Alert.h"
 #include "ui/battle/popups/UIChapter_NewHero.h"
 #include "ui/battle/popups/UIChapter_WaveClear.h"
+#include "ui/battle/results/PauseViews.h"
+#include "ui/battle/results/UIChapter_Lose.h"
+#include "ui/battle/results/UIChapter_Revial.h"
+#include "ui/battle/results/UIChapter_Victory.h"
 
 namespace {
 
@@ -198,9 +202,9 @@ void UIChapter_Main::ShowSpeed(bool normal, bool doubled) {
 
 // Pop-ups
 
-template <class Args>
-void UIChapter_Main::OpenOn(std::string_view view) {
-    GameCore::Event().Subscribe<Args>({this, [this, view](const Args&) { OpenUI(view); }});
+template <class View, class Args>
+void UIChapter_Main::OpenOn() {
+    GameCore::Event().Subscribe<Args>({this, [this](const Args&) { OpenUI<View>(); }});
 }
 
 /// The pop-up gets a copy of the event as its one parameter.
@@ -210,11 +214,11 @@ void UIChapter_Main::OpenWith() {
 }
 
 /// The fence can fall in the very frame of the victory, which then stands.
-template <class Args>
-void UIChapter_Main::OpenUnlessWon(std::string_view view) {
-    const auto open = [this, view](const Args&) {
+template <class View, class Args>
+void UIChapter_Main::OpenUnlessWon() {
+    const auto open = [this](const Args&) {
         if (!m_HasWon) {
-            OpenUI(view);
+            OpenUI<View>();
         }
     };
     GameCore::Event().Subscribe<Args>({this, open});
@@ -226,15 +230,15 @@ void UIChapter_Main::ListenForPopups() {
     OpenWith<UIChapter_Alert, AppearEliteEventArgs>();
     OpenWith<UIChapter_Alert, AppearBossEventArgs>();
     OpenWith<UIChapter_NewHero, AppearHeroEventArgs>();
-    OpenOn<GamePauseEventArgs>("UIChapter_Pause");
-    OpenOn<GameQuitEventArgs>("UIChapter_Quit");
-    OpenOn<GameReplayEventArgs>("UIChapter_Replay");
-    OpenUnlessWon<ShowRevialEventArgs>("UIChapter_Revial");
-    OpenUnlessWon<GameLoseEventArgs>("UIChapter_Lose");
+    OpenOn<UIChapter_Pause, GamePauseEventArgs>();
+    OpenOn<UIChapter_Quit, GameQuitEventArgs>();
+    OpenOn<UIChapter_Replay, GameReplayEventArgs>();
+    OpenUnlessWon<UIChapter_Revial, ShowRevialEventArgs>();
+    OpenUnlessWon<UIChapter_Lose, GameLoseEventArgs>();
     GameCore::Event().Subscribe(this, &UIChapter_Main::OnGameWin);
 }
 
 void UIChapter_Main::OnGameWin(const GameWinEventArgs&) {
     m_HasWon = true;
-    OpenUI("UIChapter_Victory");
+    OpenUI<UIChapter_Victory>();
 }

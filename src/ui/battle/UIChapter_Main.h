@@ -59,12 +59,12 @@ private:
     void ShowSpeed(bool normal, bool doubled);
 
     // Pop-ups
-    template <class Args>
-    void OpenOn(std::string_view view);
+    template <class View, class Args>
+    void OpenOn();
     template <class View, class Args>
     void OpenWith();
-    template <class Args>
-    void OpenUnlessWon(std::string_view view);
+    template <class View, class Args>
+    void OpenUnlessWon();
     void OnGameWin(const GameWinEventArgs&);
 
     Engine::Ref<Engine::Object> m_SellObject;
