@@ -55,6 +55,7 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
           R"({"UIMain_TabView": {"type": "Popup", "showMode": "HideOther", "maskType": "Penetrate"}})");
     Write("copy/templates/UI/Wall.json",
           R"({"extends": "UI/UIToast_Message", "CanvasGroup": {"blocksTouches": true}})");
+    Run(R"(sed -i 's|"StartWave/Button"|"Pause"|; s|"Hud/Sell",|& "active": false,|' copy/templates/UI/UIChapter_Main.json)");
     const std::pair<std::string, std::string> faults[] = {
         {"scenes/Main.json", "AdMgr is a singleton"},
         {"scenes/Main.json", "exactly one host, a MainScene"},
@@ -66,6 +67,8 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
         {"templates/UI/Misnamed.json", "show mode Normal"},
         {"templates/UI/Misnamed.json", "must block touches"},
         {"templates/UI/Wall.json", "must let touches through"},
+        {"templates/UI/UIChapter_Main.json", "always active parent"},
+        {"templates/UI/UIChapter_Main.json", "the tutorial hides only"},
     };
 
     const Result result = Run("check-content --content copy");
