@@ -7,18 +7,17 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Constant.h"
 #include "framework/core/GameCore.h"
 #include "framework/events/BattleFlowEvents.h"
 #include "framework/events/EventMgr.h"
-#include "player/collect/BaseLootCollector.h"
-#include "player/loot/LootMgr.h"
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
 #include "ui/AdOffers.h"
+#include "ui/battle/BattleWood.h"
 
 namespace {
 
-constexpr int ExpPerLevel = 100;
 constexpr float DefaultWoodMultiplier = 2.0f;
 constexpr float ContinueDelay = 1.5f;
 constexpr float DeclineDelay = 2.0f;
@@ -61,7 +60,7 @@ void UIChapter_WaveClear::OnInit() {
     for (const auto& graphic : {m_GraphicRewardX1, m_GraphicRewardX3}) {
         graphic->State().OnComplete().Add({this, &UIChapter_WaveClear::AddExp});
     }
-    m_LevelBar->SetMaximum(ExpPerLevel);
+    m_LevelBar->SetMaximum(Constant::EXP_PER_LEVEL);
     m_LevelBar->SetValue(static_cast<float>(m_ChapterExp->Value()));
 }
 
@@ -178,9 +177,9 @@ void UIChapter_WaveClear::UpdateLevel() {
 
 Engine::Routine UIChapter_WaveClear::LevelUpWhenFull() {
     co_await Engine::Until([this] { return !m_LevelBar->IsAnimating(); });
-    if (m_ChapterExp->Value() >= ExpPerLevel) {
+    if (m_ChapterExp->Value() >= Constant::EXP_PER_LEVEL) {
         // This runs `UpdateExp` again, so a large gain raises one level after another.
-        m_ChapterExp->SetValue(m_ChapterExp->Value() - ExpPerLevel);
+        m_ChapterExp->SetValue(m_ChapterExp->Value() - Constant::EXP_PER_LEVEL);
         m_ChapterLevel->SetValue(m_ChapterLevel->Value() + 1);
         m_HasLevelUp = true;
         m_GraphicLvlUp->GetObject().SetActive(true);
@@ -229,8 +228,7 @@ void UIChapter_WaveClear::CloseAndPay(int woodAmount) {
 }
 
 void UIChapter_WaveClear::CreateWoodCollectCurrency(int woodAmount) const {
-    GameCore::Loot().FlyTo<WoodCurrencyLootCollector>(CurrencyLoot(CurrencyType::Silver, woodAmount),
-                                                      m_WoodCollectPrefab);
+    BattleWood::Send(woodAmount, m_WoodCollectPrefab);
 }
 
 void UIChapter_WaveClear::CheckLanes() {
