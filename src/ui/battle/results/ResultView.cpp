@@ -19,6 +19,12 @@ void ResultView::Describe(Engine::Schema<ResultView>& schema) {
     schema.Field("onFollowUp", &ResultView::m_OnFollowUp);
 }
 
+void ResultView::OnValidate() const {
+    if (m_OnFollowUp.Bound().size() != 1) {
+        Engine::Fail(R"("onFollowUp" must hold the view's handler, once)");
+    }
+}
+
 void ResultView::OnInit() {
     m_Reward->SetActive(false);
 }

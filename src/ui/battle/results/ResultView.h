@@ -37,6 +37,8 @@ protected:
     void FollowUp() const { m_OnFollowUp(); }
 
 private:
+    void OnValidate() const override;
+
     Engine::Ref<Engine::Text> m_TmpChapter;
     Engine::Ref<Engine::Object> m_Reward;
     Engine::Variable<int>* m_ChapterCurWave = nullptr;

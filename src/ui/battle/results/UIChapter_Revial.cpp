@@ -20,6 +20,9 @@
 
 namespace {
 
+/// The events of this animation bring the parts in.
+constexpr std::string_view Opening = "born";
+
 constexpr int CountdownSeconds = 9;
 
 /// Real seconds until the offer can be declined.
@@ -51,6 +54,10 @@ void UIChapter_Revial::Describe(Engine::Schema<UIChapter_Revial>& schema) {
     schema.Required("actorReference", &UIChapter_Revial::m_ActorReference);
     schema.Operation("Revice", &UIChapter_Revial::Revice);
     schema.Operation("Close", &UIChapter_Revial::Close);
+}
+
+void UIChapter_Revial::OnValidate() const {
+    m_Graphic->GetRig().RequireAnimation(Opening);
 }
 
 // The offer

@@ -18,9 +18,6 @@ class ProgressBarCDT;
 /// extra wood. The battle stands still meanwhile. Declining leads to the defeat and does not spend the revive.
 class UIChapter_Revial final : public Core::UIView {
 public:
-    /// The events of this animation bring the parts in.
-    static constexpr std::string_view Opening = "born";
-
     static void Describe(Engine::Schema<UIChapter_Revial>& schema);
 
     /// Asks for the advertisement. One that is closed early leaves the countdown paused and the offer open.
@@ -32,6 +29,7 @@ public:
 private:
     enum class Status { None, Revice, Close };
 
+    void OnValidate() const override;
     void OnInit() override;
     void OnShow(Core::ViewCallback callBack, const Core::ViewParameters& parameters) override;
 

@@ -19,7 +19,8 @@ protected:
         Player().ChapterBag.CurrentChapter = chapterId;
         Chapter(chapterId) = {.Id = chapterId, .CurrentWave = wavesCleared, .Hp = 7, .Wood = 11};
         Engine::Scenes::Get().Load("Game");
-        Wait(0.2f);
+        // Past the moment at which an empty record, as a result leaves it, would bring the starting gift.
+        Wait(1.1f);
     }
 
     template <class Args>
