@@ -86,3 +86,30 @@ TEST_F(CheckContent, BossAlert_NeedsEveryBossRealTimeAndFreeTouches) {
         EXPECT_THAT(result.output, Contains(AllOf(StartsWith("templates/UI/UIChapter_Alert.json"), HasSubstr(fault))));
     }
 }
+
+TEST_F(CheckContent, Units_AreHeldToWhatTheFightReliesOn) {
+    struct Case {
+        std::string file;
+        std::string edit;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"Enemies/Enemy", "s/Unit_Dead_State/Unit_Idle_State/", "must lead to the dead state"},
+        {"Allies/Mage", R"(s/"Movement"/"TargetFinder": {"scanTargetPeriod": 2}, &/)", "outlast the target scan"},
+        {"Allies/Archer", R"(s/"xHigh": [0-9.]*/"xHigh": 7/)", "where the enemies enter"},
+        {"Allies/Swordsman", R"(s/"xHigh": [0-9.]*/"xHigh": 1/)", "could not strike back"},
+        {"Heroes/Hero0", R"(s/"priority": 1/"priority": 0/)", "able to interrupt"},
+    };
+    Run(R"(cp -rL "$BUILD/content" copy && rm copy/templates/Enemies/Enemy21.json)");
+    for (const Case& change : cases) {
+        Run("sed -i '" + change.edit + "' copy/templates/" + change.file + ".json");
+    }
+    const Result result = Run("check-content --content copy");
+    for (const Case& change : cases) {
+        EXPECT_THAT(result.output, Contains(AllOf(StartsWith("tables/"), HasSubstr(change.fault))));
+    }
+    EXPECT_THAT(result.output, Contains(StartsWith("templates/Enemies/Enemy21.json")));
+
+    Run(R"(sed -i 's/0.6, 0.7/0.6, 4/' copy/templates/Units/Unit.json)");
+    EXPECT_THAT(Run("check-content --content copy").output, Contains(HasSubstr("on its own lane, and on no other")));
+}

@@ -12,7 +12,9 @@ ChapterTest::ChapterTest(Field field) : m_Field(field) {
     for (const std::string_view view : {"UIChapter_Main", "UIToast_Ability"}) {
         WriteContent(fmt::format("templates/UI/{}.json", view), R"({"Widget": {}, "InertView": {}})");
     }
-    WriteUnits();
+    if (field != Field::Fighting) {
+        WriteUnits();
+    }
     if (field == Field::Bare) {
         WriteBareField();
     }

@@ -36,8 +36,8 @@ protected:
         int towers = 0;
     };
 
-    /// With `Shipped` the maps, the fence and the towers are the game's own.
-    enum class Field { Bare, Shipped };
+    /// With `Shipped` the maps, the fence and the towers are the game's own; with `Fighting` the units too.
+    enum class Field { Bare, Shipped, Fighting };
 
     explicit ChapterTest(Field field = Field::Bare);
 

@@ -4,6 +4,10 @@ using Engine::Ref;
 using Engine::Renderer;
 using Engine::SkeletonAnimation;
 
+void SpineGraphic::Describe(Engine::Schema<SpineGraphic>& schema) {
+    schema.Field("flashStrength", &SpineGraphic::m_FlashStrength);
+}
+
 void SpineGraphic::OnCreate() {
     const std::vector<Renderer*> renderers = GetObject().GetComponentsInChildren<Renderer>();
     m_Renderers.assign(renderers.begin(), renderers.end());
@@ -31,7 +35,7 @@ void SpineGraphic::SetGraphicAlpha(float alpha) {
 void SpineGraphic::SetFlashAmount(float amount) {
     for (const Ref<Renderer>& renderer : m_Renderers) {
         if (renderer) {
-            renderer->SetFlashAmount(amount);
+            renderer->SetFlashAmount(amount * m_FlashStrength);
         }
     }
 }

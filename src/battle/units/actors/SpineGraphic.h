@@ -8,6 +8,8 @@
 /// when that is created.
 class SpineGraphic final : public Engine::Component, public IGraphic {
 public:
+    static void Describe(Engine::Schema<SpineGraphic>& schema);
+
     void SetActiveRenderer(bool active) override;
 
     /// Of the skeletons alone.
@@ -21,5 +23,7 @@ private:
     void OnCreate() override;
 
     std::vector<Engine::Ref<Engine::Renderer>> m_Renderers;
+    /// Below 1, whoever is struck without a break can still be made out.
+    float m_FlashStrength = 1.0f;
     Engine::Tween m_FlashColorTween;
 };

@@ -44,6 +44,8 @@ class Unit_Dead_State final : public FsmState {
 public:
     static void Describe(Engine::Schema<Unit_Dead_State>& schema);
 
+    const std::string& AnimationName() const { return m_Animation; }
+
     void OnEnter(IFsm& fsm) override;
     void OnLeave(IFsm& fsm) override;
 

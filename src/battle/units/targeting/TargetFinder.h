@@ -8,6 +8,8 @@ class TargetFinder final : public Engine::Component, public ITargetFinder {
 public:
     static void Describe(Engine::Schema<TargetFinder>& schema);
 
+    float ScanTargetPeriod() const { return m_ScanTargetPeriod; }
+
     ITargetQuery* CurrentQuery() const override { return m_CurrentQuery.Get(); }
     Engine::Ref<Actor> CurrentTarget() const override { return m_CurrentTarget; }
 

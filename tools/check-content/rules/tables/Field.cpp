@@ -5,8 +5,8 @@
 #include "battle/towers/TowerStates.h"
 #include "battle/units/actors/FenceNode.h"
 #include "battle/units/actors/Map.h"
-#include "check-content/rules/tables/Cells.h"
 #include "check-content/rules/tables/Families.h"
+#include "check-content/rules/tables/RowTemplates.h"
 #include "engine/input/DragAndDrop.h"
 #include "framework/core/Constant.h"
 
@@ -19,22 +19,6 @@ using Engine::Object;
 
 /// The column from which the enemies enter is the last of these.
 constexpr int GridColumns = 8;
-
-/// Runs the rule on the template that the cell names, if that has been made.
-void WithTemplate(const Row& row, std::string_view column, void (*rule)(const Row&, const Object&)) {
-    if (const auto source = Engine::Template<>::Find(row.Get<std::string>(column))) {
-        rule(row, *source);
-    }
-}
-
-template <class... Parts>
-bool ExpectParts(const Row& row, std::string_view column, const Object& root) {
-    const auto has = [&]<class Part>(const Part* part) {
-        Expect(part != nullptr, row, column, "its template lacks a {}", Engine::TypeName<Part>());
-        return part != nullptr;
-    };
-    return (has(root.GetComponent<Parts>()) && ...);
-}
 
 void CheckTower(const Row& row, const Object& root) {
     if (!ExpectParts<Tower, TowerConstrainToGridNode, Engine::Draggable, Tower_Born_State, Tower_Idle_State,
