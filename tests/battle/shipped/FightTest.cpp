@@ -83,7 +83,8 @@ void FightTest::Prepare() {
     do {
         BuyAll();
     } while (MergeOnce());
-    while (SpreadOnce()) {}
+    while (SpreadOnce()) {
+    }
 }
 
 void FightTest::BuyAll() {

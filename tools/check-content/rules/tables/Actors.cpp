@@ -70,7 +70,8 @@ void CheckUnit(const Row& row, const Object& root) {
            "its brain's first global rule must lead to the dead state");
 
     // Otherwise its attackers could find it back from the pool, and keep it as their target.
-    Expect(AnimationOf(root, dead.AnimationName()).clip.length > root.RequireComponent<TargetFinder>().ScanTargetPeriod(),
+    Expect(AnimationOf(root, dead.AnimationName()).clip.length >
+               root.RequireComponent<TargetFinder>().ScanTargetPeriod(),
            row, "Prefab", "its death must outlast the target scan");
 }
 

@@ -18,7 +18,7 @@ void CheckSounds(Report& report);
 
 /// The rules that the game relies on without asking. They run once every table has been read.
 constexpr void (*TableFamilies[])(Report&) = {
-    CheckSettings,  CheckUnits,   CheckAbilities, CheckChapters, CheckField, CheckActors,
+    CheckSettings,  CheckUnits,   CheckAbilities, CheckChapters, CheckField,  CheckActors,
     CheckTutorials, CheckRewards, CheckShop,      CheckQuests,   CheckSounds,
 };
 
