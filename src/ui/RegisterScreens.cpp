@@ -9,6 +9,7 @@
 #include "ui/battle/popups/UIChapter_WaveClear.h"
 #include "ui/battle/popups/UIToast_Ability.h"
 #include "ui/battle/results/RegisterResults.h"
+#include "ui/battle/tutorial/TutorialGuide.h"
 #include "ui/menu/UIMain_TabView.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
@@ -16,5 +17,6 @@ void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     RegisterResultsClasses(registry);
     registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();
+    registry.Add<TutorialGuide, TutorialOverlay, HandTutorial>();
     registry.Add<UIMain_TabView>();
 }

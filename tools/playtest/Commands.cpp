@@ -9,6 +9,7 @@ CommandTable AllCommands() {
              ViewCommands(),
              PointerCommands(),
              TowerCommands(),
+             BotCommands(),
              OutsideCommands(),
              InspectionCommands(),
          }) {

@@ -38,6 +38,7 @@ CommandTable TimeCommands();
 CommandTable ViewCommands();
 CommandTable PointerCommands();
 CommandTable TowerCommands();
+CommandTable BotCommands();
 CommandTable OutsideCommands();
 CommandTable InspectionCommands();
 

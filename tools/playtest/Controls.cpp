@@ -9,7 +9,7 @@ std::vector<Control> ReachableControls() {
     for (const auto& [button, windowPixel] : Engine::ReachableButtons()) {
         for (const Engine::BoundCall& call : button->OnClick().Bound()) {
             if (call.target) {
-                controls.push_back({call.Name(), call.constantText, windowPixel});
+                controls.push_back({call.Name(), call.constantText, windowPixel, call.target});
             }
         }
     }

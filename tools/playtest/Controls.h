@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct Control {
     std::string argument;
 
     Engine::Vec2 windowPixel;
+
+    /// What the call goes to.
+    Engine::Ref<Engine::Tracked> target;
 };
 
 /// In drawing order. A button with two bound calls is listed twice.

@@ -171,6 +171,11 @@ void Tower::OnDropFailureHandler() {
     }
 }
 
+GridNodeBase* Tower::TutorialDestination() const {
+    const Node& own = Cell().Data();
+    return Cell().Grid2D().GetNode(own.X + TutorialMoveColumns, own.Y);
+}
+
 // What a drop does
 
 bool Tower::IsMergePartner(const Tower& other) const {
@@ -234,8 +239,7 @@ bool Tower::DropInTutorial(GridNodeBase* target) {
         return true;
     }
     if (tutorial.IsAt(Tut1Step::Move)) {
-        const Node& own = Cell().Data();
-        if (target && target->Available() && target == Cell().Grid2D().GetNode(own.X + TutorialMoveColumns, own.Y)) {
+        if (target && target->Available() && target == TutorialDestination()) {
             Teleport(*target);
             tutorial.CheckDrop2NodeSuccess();
         } else {

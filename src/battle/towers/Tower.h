@@ -55,6 +55,9 @@ public:
     void OnDropSuccessHandler(Engine::Object& droppedObject);
     void OnDropFailureHandler();
 
+    /// The cell to which the first tutorial has the player move it; null when the grid ends before that.
+    GridNodeBase* TutorialDestination() const;
+
     // What a drop does
 
     /// Moves, merges or swaps on a cell, and returns to its own from anything else but the sell zone. There it only

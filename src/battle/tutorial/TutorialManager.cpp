@@ -24,6 +24,7 @@ void TutorialManager::Describe(Engine::Schema<TutorialManager>& schema) {
     schema.Field("cs1Wave", &TutorialManager::CS1Wave);
     schema.Field("cs2Chapter", &TutorialManager::CS2Chapter);
     schema.Field("cs2Wave", &TutorialManager::CS2Wave);
+    schema.Field("guide", &TutorialManager::m_GuideTemplate);
 }
 
 TutorialManager& TutorialManager::Instance() {
@@ -48,6 +49,10 @@ void TutorialManager::OnStart() {
 
 void TutorialManager::Init(ChapterMode& mode) {
     cMode = mode;
+    if (IsRunning(Tut::Tut1) || IsRunning(Tut::Tut2)) {
+        data.curTut = 0;
+        data.curStep = 0;
+    }
     Core::EventMgr& bus = GameCore::Event();
     bus.Subscribe(this, &TutorialManager::OnEndSpawnWaveHandler);
     bus.Subscribe(this, &TutorialManager::OnStartWaveHandler);
@@ -117,6 +122,9 @@ void TutorialManager::OnCompeleteTutHandler(const TutorialCompleteTutEventArgs& 
 void TutorialManager::Begin(Tut tut) {
     data.curTut = static_cast<int>(tut);
     data.curStep = 1;
+    if (m_GuideTemplate && !m_Guide) {
+        m_Guide = Engine::Instantiate(m_GuideTemplate.Root());
+    }
     m_OnStepEntered();
 }
 

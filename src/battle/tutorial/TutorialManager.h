@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "player/records/progress/TutorialSave.h"
 
 class ChapterMode;
@@ -20,7 +20,7 @@ enum class Tut2Step { CutIn = 1, HeroAppears, CastUltimate, Fight };
 /// Keeps the progress of the two tutorials. It is placed in "Main" and outlasts the scenes.
 ///
 /// The battle reports what the player has done through the `Check` hooks, each of which does nothing outside its own
-/// step. Whatever shows the steps listens to the signals.
+/// step. The guide, which shows the steps, listens to the signals.
 class TutorialManager final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<TutorialManager>& schema);
@@ -44,7 +44,8 @@ public:
 
     // The battle
 
-    /// At every battle's start. The subscriptions end with that scene's event bus.
+    /// At every battle's start. It forgets the step of a tutorial that the last battle left unfinished. The
+    /// subscriptions end with the scene's event bus.
     void Init(ChapterMode& mode);
 
     /// None outside a battle.
@@ -110,6 +111,10 @@ private:
     int CS1Wave = 0;
     int CS2Chapter = 1;
     int CS2Wave = 3;
+
+    /// Cloned into the battle in which a tutorial begins. Without one the steps pass unseen.
+    Engine::Template<> m_GuideTemplate;
+    Engine::Ref<Engine::Object> m_Guide;
 
     TutorialSave data;
     Engine::Ref<ChapterMode> cMode;

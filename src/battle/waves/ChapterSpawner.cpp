@@ -130,7 +130,8 @@ void ChapterSpawner::QueueWave() {
         Engine::Fail("tables/ChapterX.json has no wave for the tutorial in chapter {}", chapterId);
     }
     QueueTurns(scripted->second);
-    StartRoutine(UntilDestroyed(), CountDownToSecondTutorial());
+    // It ends with the battle: the lesson would stop the clock under the defeat.
+    StartRoutine(m_Cts.Token(), CountDownToSecondTutorial());
 }
 
 void ChapterSpawner::QueueTurns(std::span<const SpawnWaveData> rows) {

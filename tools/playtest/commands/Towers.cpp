@@ -2,22 +2,16 @@
 #include "battle/shared/ActorVariable.h"
 #include "battle/towers/Tower.h"
 #include "engine/input/DragAndDrop.h"
-#include "engine/input/Pointer.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Widget.h"
 #include "playtest/Commands.h"
+#include "playtest/Gestures.h"
 
 namespace Playtest {
 namespace {
 
 using Engine::Object;
 using Engine::Vec2;
-
-Vec2 ToWindow(Vec2 world) {
-    return Engine::Screen::Get().ToWindow(Engine::Camera::MainView().WorldToScreen(world));
-}
 
 /// By the column and the row that stand at that place of the line.
 const GridNodeBase& CellAt(const Words& words, std::size_t index) {
@@ -34,21 +28,6 @@ const GridNodeBase& CellAt(const Words& words, std::size_t index) {
         Engine::Fail("the grid has no cell {} {}", column, row);
     }
     return *cell;
-}
-
-/// Carries the cell's tower off, and runs the frame in which the battle answers the drop.
-void DragTower(Driver& game, const GridNodeBase& cell, const std::function<Vec2()>& destination) {
-    const Node& node = cell.Data();
-    if (cell.Available()) {
-        Engine::Fail("no tower stands on {} {}", node.X, node.Y);
-    }
-    const Vec2 grip = ToWindow(node.Position());
-    const Object* touched = Engine::Pointer::Get().ObjectAt(Engine::Pointer::Locate(grip));
-    if (!touched || !touched->IsInside(*cell.Tower())) {
-        Engine::Fail("a finger cannot reach the tower on {} {}", node.X, node.Y);
-    }
-    game.Drag(grip, [&] { return ToWindow(destination()); });
-    game.Step();
 }
 
 void Move(const Request& request) {

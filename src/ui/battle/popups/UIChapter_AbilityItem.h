@@ -24,6 +24,12 @@ public:
     /// Whom a tap is reported to, and as which card of the three or, with `isSpecial`, of the special offer.
     void Deal(Engine::Ref<UIChapter_Ability> abilityHud, int index, bool isSpecial);
 
+    int Index() const { return m_Index; }
+    bool IsSpecial() const { return m_IsSpecial; }
+
+    /// Null until it is filled.
+    const ::AffixData* Affix() const { return m_AffixData; }
+
     void OnClickCollect();
 
 private:
