@@ -10,7 +10,7 @@
 #include "ui/battle/popups/UIToast_Ability.h"
 #include "ui/battle/results/RegisterResults.h"
 #include "ui/battle/tutorial/TutorialGuide.h"
-#include "ui/menu/UIMain_TabView.h"
+#include "ui/menu/home/RegisterHome.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     RegisterHudClasses(registry);
@@ -18,5 +18,5 @@ void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();
     registry.Add<TutorialGuide, TutorialOverlay, HandTutorial>();
-    registry.Add<UIMain_TabView>();
+    RegisterHomeClasses(registry);
 }

@@ -13,22 +13,17 @@
 #include "meta/rewards/DailyRewardMgr.h"
 #include "player/save/GameData.h"
 #include "services/App.h"
+#include "ui/menu/OptionalView.h"
 #include "ui/menu/UIMain_TabView.h"
 
 namespace {
 
 constexpr int FramesBetweenBadgeChecks = 90;
 
-constexpr std::string_view TabView = "UIMain_TabView";
 constexpr std::string_view OfflineRewardView = "UIMain_OfflineReward";
 constexpr std::string_view ReceivedRewardView = "UIReward_Receive";
 constexpr std::string_view UnlockView = "UIMain_Unlock";
 constexpr std::string_view DailyRewardView = "UIMain_DailyReward";
-
-/// Null when the content has no such view: the menu then does without it.
-Core::UIView* ShowMenuView(std::string_view name) {
-    return BaseScene::HasView(name) ? GameCore::UI().Show(name) : nullptr;
-}
 
 const std::string& RequireSetting(std::string_view key) {
     const DB_General* row = DB_General::FindSetting(key);
@@ -101,13 +96,13 @@ void MainScene::Launch() {
         UI().Show<Core::UILoading>(nullptr, {Constant::SCENE_GAME});
         return;
     }
-    if (auto* tabs = dynamic_cast<UIMain_TabView*>(ShowMenuView(TabView))) {
+    if (auto* tabs = UI().Show<UIMain_TabView>()) {
         tabs->ChangeStatus(TabViewStatus::Battle);
     }
     ::GameData& player = GameData();
     if (player.OfflineReward.HasClaimableReward() && !player.OfflineRewardOpened) {
         player.OfflineRewardOpened = true;
-        ShowMenuView(OfflineRewardView);
+        ShowOptionalView(OfflineRewardView);
     } else {
         ShowUnlockOrDailyReward();
     }
@@ -140,7 +135,7 @@ void MainScene::OnUIExitHandler(const Core::UIExitEventArgs& args) {
 
 void MainScene::ShowUnlockOrDailyReward() const {
     if (HasUnitUnlockable()) {
-        ShowMenuView(UnlockView);
+        UI().Show(UnlockView);
     } else {
         ShowDailyRewardIfDue();
     }
@@ -148,7 +143,7 @@ void MainScene::ShowUnlockOrDailyReward() const {
 
 void MainScene::ShowDailyRewardIfDue() const {
     if (DailyRewardMgr() && DailyRewardMgr()->HasClaimableRewards()) {
-        ShowMenuView(DailyRewardView);
+        ShowOptionalView(DailyRewardView);
     }
 }
 
