@@ -100,3 +100,14 @@ TEST_F(Playtest, JourneyOfSeveralScripts_PlaysThemInOrderOnOneDataFolder) {
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, ElementsAre("--seed 1", "journey/2.playtest "));
 }
+
+TEST_F(Playtest, Bot_ReportsADefeatAndSaysWhereItIsStuck) {
+    Write("undefended.json", R"({"Tutorial": {"lstComplete": [1, 2]},
+        "ChapterBag": {"CurrentChapter": 0, "Chapters": [{"Id": 0, "CurrentWave": 3, "Hp": 1}]}})");
+    EXPECT_THAT(Run("playtest --save undefended.json", "bot battle").output,
+                ElementsAre(StartsWith(R"({"ok": true, "result": "defeat", "waves": 3, "frames": )")));
+
+    Write("broken/templates/UI/UIChapter_Lose.json", "{");
+    EXPECT_THAT(Run("playtest --save undefended.json --overlay broken", "bot battle").output,
+                ElementsAre(AllOf(HasSubstr("the bot is stuck at wave 3"), HasSubstr("views [UIChapter_Main"))));
+}
