@@ -10,6 +10,8 @@
 #include "ui/battle/popups/UIToast_Ability.h"
 #include "ui/battle/results/RegisterResults.h"
 #include "ui/battle/tutorial/TutorialGuide.h"
+#include "ui/menu/chests/UIMain_Chest.h"
+#include "ui/menu/chests/UIMain_ShopChest.h"
 #include "ui/menu/home/RegisterHome.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
@@ -19,4 +21,5 @@ void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();
     registry.Add<TutorialGuide, TutorialOverlay, HandTutorial>();
     RegisterHomeClasses(registry);
+    registry.Add<UIMain_Chest, CardReward, CurrencyReward, UIMain_ShopSilverChest, UIMain_ShopGoldenChest>();
 }
