@@ -10,11 +10,13 @@
 #include "ui/battle/popups/UIToast_Ability.h"
 #include "ui/battle/results/RegisterResults.h"
 #include "ui/battle/tutorial/TutorialGuide.h"
+#include "ui/menu/cards/RegisterCards.h"
 #include "ui/menu/chests/UIMain_Chest.h"
 #include "ui/menu/chests/UIMain_ShopChest.h"
 #include "ui/menu/home/RegisterHome.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
+    RegisterCardsClasses(registry);
     RegisterHudClasses(registry);
     RegisterResultsClasses(registry);
     registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();

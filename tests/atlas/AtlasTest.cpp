@@ -89,6 +89,15 @@ TEST_F(AtlasTest, CloseUp_IsASecondPrintOfTheSameSizeInAnAtlasOfItsOwn) {
     EXPECT_FALSE(closeUp.contains("flash"));
 }
 
+TEST_F(AtlasTest, Silhouette_IsTheShapeInInkUnderThePathThatItNames) {
+    Draw("Icons/ogre.svg", R"(viewBox="0 0 8 8" data-silhouette="Kit/Dark/ogre")",
+         R"(<rect width="4" height="8" fill="red"/>)");
+
+    EXPECT_THAT(Build(), ElementsAre("Icons", "Kit"));
+    EXPECT_EQ(TexelOf("Dark/ogre", {3, 0}), (Texel{0x33, 0x20, 0x1a, 255}));
+    EXPECT_EQ(TexelOf("Dark/ogre", {4, 0}).a, 0);
+}
+
 TEST_F(AtlasTest, Texels_HaveStraightAlphaBledEdgesAndASilhouette) {
     Draw("Kit/veil.svg", R"(viewBox="0 0 8 8" data-flash="true")",
          R"(<rect width="4" height="8" fill="red" opacity="0.2"/>)");

@@ -61,12 +61,12 @@ Bitmap Bitmap::Crop(Area area) const {
     return part;
 }
 
-Bitmap Bitmap::Silhouette() const {
-    Bitmap white = *this;
-    for (Texel& texel : white.m_Texels) {
-        texel = {255, 255, 255, texel.a};
+Bitmap Bitmap::Silhouette(Texel colour) const {
+    Bitmap shape = *this;
+    for (Texel& texel : shape.m_Texels) {
+        texel = {colour.r, colour.g, colour.b, texel.a};
     }
-    return white;
+    return shape;
 }
 
 void Bitmap::Bleed() {

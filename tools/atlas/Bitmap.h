@@ -43,8 +43,8 @@ public:
     /// Whatever part of the area lies outside the bitmap comes out clear.
     Bitmap Crop(Area area) const;
 
-    /// White, with this bitmap's alpha.
-    Bitmap Silhouette() const;
+    /// That colour, with this bitmap's alpha.
+    Bitmap Silhouette(Texel colour = {255, 255, 255}) const;
 
     /// Gives the clear texels beside the ink its colour, so that filtering leaves no dark fringe.
     void Bleed();

@@ -63,14 +63,21 @@ std::map<std::string, std::vector<Source>> ReadSources(const fs::path& art) {
             continue;
         }
         const std::string path = file.lexically_relative(art).replace_extension().generic_string();
-        const std::size_t slash = path.find('/');
-        if (slash == std::string::npos) {
+        if (path.find('/') == std::string::npos) {
             throw Error(file, "belongs to no atlas: move it into a folder");
         }
         const std::string svg = ReadFile(file);
-        atlases[path.substr(0, slash)].push_back({file, path.substr(slash + 1), svg});
-        if (ReadMarkup(file, svg).closeUpScale) {
-            atlases[CloseUpAtlas].push_back({file, path, svg, true});
+        const auto add = [&](const std::string& sprite, Print print) {
+            const std::size_t slash = sprite.find('/');
+            atlases[sprite.substr(0, slash)].push_back({file, sprite.substr(slash + 1), svg, print});
+        };
+        add(path, Print::Plain);
+        const Markup markup = ReadMarkup(file, svg);
+        if (markup.closeUpScale) {
+            add(fmt::format("{}/{}", CloseUpAtlas, path), Print::CloseUp);
+        }
+        if (markup.silhouette) {
+            add(*markup.silhouette, Print::Silhouette);
         }
     }
     for (auto& [name, sources] : atlases) {

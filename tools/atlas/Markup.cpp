@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr double MaxScale = 2;
 constexpr double MaxCloseUpScale = 6;
-constexpr std::array RootAttributes{"data-pivot",    "data-border", "data-scale",
-                                    "data-close-up", "data-flash",  "data-layers"};
+constexpr std::array RootAttributes{"data-pivot", "data-border", "data-scale",     "data-close-up",
+                                    "data-flash", "data-layers", "data-silhouette"};
 
 struct Element {
     std::string name;
@@ -185,6 +185,14 @@ std::optional<double> ReadScale(const Attributes& root, const char* key, double 
     return scale ? std::optional(scale->front()) : std::nullopt;
 }
 
+std::optional<std::string> ReadSpritePath(const Attributes& root, const char* key) {
+    const std::optional<std::string> path = root.Text(key);
+    if (path && (path->find('/') == std::string::npos || path->starts_with('/') || path->ends_with('/'))) {
+        root.Reject(key, "a sprite's path: Atlas/name");
+    }
+    return path;
+}
+
 std::vector<Layer> ReadLayers(const fs::path& file, const std::vector<Element>& elements, const Canvas& canvas,
                               glm::dvec2 rootPivot) {
     std::vector<Layer> layers;
@@ -226,6 +234,7 @@ Markup ReadMarkup(const fs::path& file, std::string_view svg) {
                   .border = ReadBorder(root, canvas.size),
                   .scale = ReadScale(root, "data-scale", MaxScale).value_or(1),
                   .closeUpScale = ReadScale(root, "data-close-up", MaxCloseUpScale),
+                  .silhouette = ReadSpritePath(root, "data-silhouette"),
                   .flash = root.Flag("data-flash")};
     if (root.Flag("data-layers")) {
         markup.layers = ReadLayers(file, elements, canvas, markup.pivot);

@@ -30,6 +30,8 @@ struct Markup {
     double scale = 1;
     /// The scale of a second print, for showing the picture large.
     std::optional<double> closeUpScale;
+    /// The path of a further sprite: the picture's shape, all in the colour of the outlines.
+    std::optional<std::string> silhouette;
     bool flash = false;
     /// Empty unless the picture is layered.
     std::vector<Layer> layers;

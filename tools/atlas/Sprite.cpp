@@ -14,6 +14,8 @@ namespace {
 /// Clear texels kept around a layer's ink, so that its edges stay smooth as a rig turns it.
 constexpr int LayerMargin = 1;
 
+constexpr Texel OutlineColour{0x33, 0x20, 0x1a};
+
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
 
@@ -45,10 +47,10 @@ Bitmap ToBitmap(cairo_surface_t* surface) {
 class Picture {
 public:
     explicit Picture(const Source& source) : m_Source(source), m_Markup(ReadMarkup(source.file, source.svg)) {
-        if (source.isCloseUp) {
+        if (source.print == Print::CloseUp) {
             m_Markup.scale = m_Markup.closeUpScale.value();
-            m_Markup.flash = false;
         }
+        m_Markup.flash = m_Markup.flash && source.print == Print::Plain;
         m_Texels = glm::max(glm::round(m_Markup.size * m_Markup.scale), 1.0);
         if (glm::max(m_Texels.x, m_Texels.y) > MaxSpriteSide) {
             throw Error(source.file, "{} x {} texels is too large (at most {} a side): lower its data-scale",
@@ -89,7 +91,8 @@ private:
         if (!rsvg_handle_render_layer(m_Handle.get(), context.get(), element, &viewport, &error)) {
             throw Error(m_Source.file, "{}", FirstLine(error->message));
         }
-        return ToBitmap(surface.get());
+        const Bitmap bitmap = ToBitmap(surface.get());
+        return m_Source.print == Print::Silhouette ? bitmap.Silhouette(OutlineColour) : bitmap;
     }
 
     Sprite LayerSprite(const Layer& layer) const {

@@ -5,14 +5,16 @@
 
 namespace Atlas {
 
+/// A picture with `data-close-up` or `data-silhouette` is printed again, into another atlas.
+enum class Print { Plain, CloseUp, Silhouette };
+
 /// One SVG file of an atlas.
 struct Source {
     std::filesystem::path file;
     /// The path below the atlas's folder, without ".svg".
     std::string name;
     std::string svg;
-    /// The second print of a picture with `data-close-up`.
-    bool isCloseUp = false;
+    Print print = Print::Plain;
 };
 
 struct Sprite {
