@@ -53,6 +53,7 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
     Run(R"(sed -i '/"dailyQuest"/d; s/"StartWaveComplete", "MaxTower"/"TimeScale"/' copy/scenes/Game.json)");
     Write("copy/templates/UI/Misnamed.json",
           R"({"UIMain_TabView": {"type": "Popup", "showMode": "HideOther", "maskType": "Penetrate"}})");
+    Write("copy/templates/Free.json", R"({"Text": {}, "UIMain": {"tmpChapter": ".", "tmpChapterNumber": "."}})");
     Write("copy/templates/UI/Wall.json",
           R"({"extends": "UI/UIToast_Message", "CanvasGroup": {"blocksTouches": true}})");
     Run(R"(sed -i 's|"StartWave/Button"|"Pause"|; s|"Hud/Sell",|& "active": false,|' copy/templates/UI/UIChapter_Main.json)");
@@ -66,6 +67,7 @@ TEST_F(CheckContent, ScenesAndViews_AreHeldToWhatTheGameReliesOn) {
         {"templates/UI/Misnamed.json", "belongs in UI/UIMain_TabView"},
         {"templates/UI/Misnamed.json", "show mode Normal"},
         {"templates/UI/Misnamed.json", "must block touches"},
+        {"templates/Free.json", "cost no stamina"},
         {"templates/UI/Wall.json", "must let touches through"},
         {"templates/UI/UIChapter_Main.json", "always active parent"},
         {"templates/UI/UIChapter_Main.json", "the tutorial hides only"},

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/views/UILoading.h"
+#include "ui/menu/home/UIMain.h"
 
 #include <algorithm>
 
@@ -52,6 +53,9 @@ void CheckView(const std::string& name) {
 }
 
 void CheckForCheats(const Object& root) {
+    if (const UIMain* menu = root.GetComponentInChildren<UIMain>(Search::All)) {
+        Error("{} holds a UIMain, whose battles cost no stamina", menu->GetObject().Path());
+    }
     for (const Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(Search::All)) {
         for (const Engine::BoundCall& call : button->OnClick().Bound()) {
             if (call.operation->name.starts_with("Cheat")) {
