@@ -26,12 +26,11 @@
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
 #include "ui/battle/UIChapter_Main.h"
+#include "ui/battle/popups/UIToast_Ability.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view AbilityToastView = "UIToast_Ability";
 
 /// The preference that is 1 until the installation's one revive has been taken.
 constexpr std::string_view ReviveKey = "FirstRevial";
@@ -216,6 +215,9 @@ void ChapterMode::OnModeDestroy() {
 
 void ChapterMode::OnModeUpdate() {
     BaseScene::OnModeUpdate();
+    if (std::exchange(m_IsSnapshotDue, false)) {
+        TakeSnapshot();
+    }
     if (m_CheckingResult) {
         CheckResult();
     }
@@ -329,16 +331,21 @@ void ChapterMode::OnEndSpawnWaveHandler(const EndSpawnWaveEventArgs& args) {
         return;
     }
     TimeScale->SetValue(1.0f);
-    if (!args.FinalWave) {
-        StartRoutine(UntilDestroyed(), FinishWave(args.WaveId));
+    if (args.FinalWave) {
+        return;
     }
+    // The fence hears of the wave's end after the host, so this is its health before it regenerates.
+    if (const Actor* fence = FenceReference->Value().Get()) {
+        ChapterSave().Hp = HealthToSave(*fence);
+    }
+    m_IsSnapshotDue = true;
+    StartRoutine(UntilDestroyed(), FinishWave(args.WaveId));
 }
 
 Engine::Routine ChapterMode::FinishWave(int waveId) {
     const WaveReward reward = Spawner->RewardOf(waveId);
     const int wood = FormulaHelper::GetWoodGainEndWave(TowerAvgCostBuy->Value(), TowerBuyCount->Value(),
                                                        TowerCostMultiplier->Value(), reward.towers);
-    TakeSnapshot();
     co_await Engine::Seconds(WaveClearDelay);
 
     // A shot that was still in the air may have felled the fence.
@@ -351,10 +358,6 @@ Engine::Routine ChapterMode::FinishWave(int waveId) {
 
 void ChapterMode::TakeSnapshot() {
     ::ChapterSave& record = ChapterSave();
-    // The fence hears of the wave's end after the host, so this is its health before it regenerates.
-    if (const Actor* fence = FenceReference->Value().Get()) {
-        record.Hp = HealthToSave(*fence);
-    }
     record.Exp = Exp->Value();
     record.Level = Level->Value();
     record.CurrentWave = CurrentWave->Value();
@@ -372,13 +375,11 @@ void ChapterMode::OnCollectAffixSuccessHandler(const CollectAffixSuccessEventArg
         return;
     }
     AddCostReduction(change->statName, change->value);
-    if (HasView(AbilityToastView)) {
-        const std::string percentage =
-            StringExtension::ToPercentage(affix->Params[AffixParams::ValueIndex(args.StackNumber)]);
-        const std::string description =
-            Engine::Format(Engine::Translate(affix->Desc), RichTextColorHelper::ToRichTextGreenLight(percentage));
-        UI().ForceShow(AbilityToastView, nullptr, {Engine::Translate(affix->Name), description});
-    }
+    const std::string percentage =
+        StringExtension::ToPercentage(affix->Params[AffixParams::ValueIndex(args.StackNumber)]);
+    const std::string description =
+        Engine::Format(Engine::Translate(affix->Desc), RichTextColorHelper::ToRichTextGreenLight(percentage));
+    UI().ForceShow(Engine::TypeName<UIToast_Ability>(), nullptr, {Engine::Translate(affix->Name), description});
 }
 
 void ChapterMode::AddCostReduction(std::string_view statName, float value) {

@@ -121,4 +121,8 @@ private:
 
     /// From the start until the result is decided.
     bool m_CheckingResult = false;
+
+    /// A wave's end is recorded once all the frame's events are delivered. Before that, wood that has landed would be
+    /// counted again when it is announced, and a merge would have taken two towers without yet giving one.
+    bool m_IsSnapshotDue = false;
 };

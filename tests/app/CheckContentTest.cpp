@@ -115,3 +115,35 @@ TEST_F(CheckContent, Units_AreHeldToWhatTheFightReliesOn) {
     Run(R"(sed -i 's/0.6, 0.7/0.6, 4/' copy/templates/Units/Unit.json)");
     EXPECT_THAT(Run("check-content --content copy").output, Contains(HasSubstr("on its own lane, and on no other")));
 }
+
+TEST_F(CheckContent, TowersMapsAndTheFence_AreHeldToWhatTheBattleReliesOn) {
+    struct Case {
+        std::string file;
+        std::string edit;
+        std::string place;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"Towers/Tower00", R"(s/"id": 0/"id": 1/)", "tables/Tower.json: rows/0/", "a bought tower would keep"},
+        {"Towers/Tower01", R"(s/"children"/"Draggable": null, &/)", "tables/Tower.json: rows/1/", "lacks a Draggable"},
+        {"Towers/Tower02", R"(s|Towers/Tower02|Map/Fence|)", "tables/Tower.json: rows/2/", R"(play "Lv2_Born")"},
+        {"Towers/Tower03", R"(s/"children"/"Fsm": {"initStateType": "Tower_Selected_State"}, &/)",
+         "tables/Tower.json: rows/3/", "must start in Tower_Born_State"},
+        {"Towers/Tower04", R"(s/"children"/"Animation": null, &/)", "tables/Tower.json: rows/4/", "Animation"},
+        {"Map/Battlefield", R"(s/\[\[0/[[1/)", "tables/Chapter.json: rows/0/", "19 ally cells, not 20"},
+        {"Map/Battlefield", R"(s/0, 1, 1\]\]/1, 1, 1]]/)", "tables/Chapter.json: rows/0/", "queue needs 6 cells"},
+        {"Map/Battlefield", R"(s/1, 1\]/1]/)", "tables/Chapter.json: rows/0/", "needs 8 columns"},
+        {"Map/Battlefield", R"(/"HighlightMergeTower"/d)", "tables/Chapter.json: rows/0/", "HighlightMergeTower"},
+        {"Map/Fence", R"(s/"y": 2/"y": 1/)", "templates/Map/Fence.json", "lane 2 has no segment"},
+        {"Map/Fence", R"(s/0, -3.26/0, -5/)", "templates/Map/Fence.json", "lane 4 would miss the collider"},
+    };
+    Run(R"(cp -rL "$BUILD/content" copy)");
+    // One at a time, since only a row's first fault is told.
+    for (const Case& change : cases) {
+        const std::string file = "templates/" + change.file + ".json";
+        Run("sed -i '" + change.edit + "' copy/" + file);
+        EXPECT_THAT(Run("check-content --content copy").output,
+                    Contains(AllOf(StartsWith(change.place), HasSubstr(change.fault))));
+        Run(R"(cp "$BUILD/content/)" + file + R"(" copy/)" + file);
+    }
+}

@@ -107,6 +107,34 @@ TEST_F(ChapterModeTest, ReloadedBattle_ResumesFromTheLastWaveEndWithItsAbilities
     EXPECT_EQ(Mode().TowerCostReduction->Value(), reduction);
 }
 
+TEST_F(ChapterModeTest, WoodAndAMergeInTheFrameOfAWaveEnd_AreRecordedOnce) {
+    StartBattle();
+    Deliver<MergeTowerSuccessEventArgs>(TowerType::Archer, 1, 0, 0, 0, 1);
+    Deliver<MergeTowerSuccessEventArgs>(TowerType::Archer, 1, 0, 0, 1, 1);
+    const Engine::Ref<Tower> dragged = (*Mode().TowerStorage)[0];
+    const Engine::Ref<Tower> partner = (*Mode().TowerStorage)[1];
+
+    // Both have happened when the wave's end is delivered, and both are announced behind it.
+    GameCore::Event().Fire(this, EndSpawnWaveEventArgs::Create(0, false));
+    dragged->Merge(*partner);
+    Mode().Wood->SetValue(7.0f);
+    Deliver<CollectCurrencyEventArgs>(CurrencyType::Silver, 7.0f);
+
+    EXPECT_EQ(Record().Wood, 7);
+    EXPECT_THAT(Record().Towers, ElementsAre(FieldsAre(2, TowerType::Archer, 1, 1)));
+}
+
+TEST_F(ChapterModeTest, WaveEnd_RecordsTheFenceBeforeItRegenerates) {
+    StartBattle();
+    TheFence().Stat().SetBaseValue(StatKey::HpRegen, 0.1f);
+    TheFence().Health().SetCurrentHealth(100.0f);
+    StartWave();
+    ClearWave();
+
+    EXPECT_EQ(Record().Hp, 100);
+    EXPECT_GT(TheFence().Health().CurrentHealth(), 100.0f);
+}
+
 TEST_F(ChapterModeTest, LastWave_WinsWithoutRewardsOrASnapshot) {
     Record().CurrentWave = 1;
     StartBattle();

@@ -11,6 +11,7 @@ public:
 
     static void Describe(Engine::Schema<Fsm>& schema);
 
+    StateClass InitStateType() const { return m_InitStateType; }
     FsmState* CurrentState() const override { return m_CurrentState.Get(); }
     FsmState* PreviousState() const override { return m_PreviousState.Get(); }
     int FsmStateCount() const override { return static_cast<int>(m_States.size()); }

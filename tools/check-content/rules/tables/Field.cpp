@@ -5,6 +5,7 @@
 #include "battle/towers/TowerStates.h"
 #include "battle/units/actors/FenceNode.h"
 #include "battle/units/actors/Map.h"
+#include "battle/units/states/Fsm.h"
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/RowTemplates.h"
 #include "engine/input/DragAndDrop.h"
@@ -21,14 +22,17 @@ using Engine::Object;
 constexpr int GridColumns = 8;
 
 void CheckTower(const Row& row, const Object& root) {
-    if (!ExpectParts<Tower, TowerConstrainToGridNode, Engine::Draggable, Tower_Born_State, Tower_Idle_State,
-                     Tower_Spawn_State, Tower_Selected_State>(row, "Prefab", root)) {
+    if (!ExpectParts<Tower, TowerConstrainToGridNode, Engine::Draggable, ICharacterStat, Core::IAnimation, Fsm,
+                     Tower_Born_State, Tower_Idle_State, Tower_Spawn_State, Tower_Selected_State>(row, "Prefab",
+                                                                                                  root)) {
         return;
     }
     const auto& tower = root.RequireComponent<Tower>();
     Expect(static_cast<int>(tower.Type()) == row.Get<int>("Type") && tower.Id() == row.Get<int>("Id"), row, "Prefab",
            "its template is of type {} and level {}, which a bought tower would keep", static_cast<int>(tower.Type()),
            tower.Id());
+    Expect(root.RequireComponent<Tower_Born_State>().Is(root.RequireComponent<Fsm>().InitStateType()), row, "Prefab",
+           "its template must start in Tower_Born_State");
 
     const auto* skeleton = root.GetComponentInChildren<Engine::SkeletonAnimation>();
     for (const std::string_view action : {"Born", "Idle", "Spawn"}) {
