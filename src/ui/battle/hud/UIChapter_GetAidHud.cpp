@@ -8,9 +8,9 @@
 #include "framework/core/GameCore.h"
 #include "framework/events/BattleFlowEvents.h"
 #include "framework/events/TowerEvents.h"
-#include "framework/widgets/UIToast_Message.h"
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
+#include "ui/AdOffers.h"
 #include "ui/battle/BattleWood.h"
 
 namespace {
@@ -79,7 +79,7 @@ void UIChapter_GetAidHud::GetAid() {
 
 void UIChapter_GetAidHud::OnAdFinished(bool isComplete) {
     if (!isComplete) {
-        Core::UIToast_Message::ShowTerm("General/Ads unavailable");
+        AdOffers::ReportUnavailable();
         return;
     }
     isShowFisrtInAWave = true;

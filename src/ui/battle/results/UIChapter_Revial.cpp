@@ -13,10 +13,10 @@
 #include "framework/core/Constant.h"
 #include "framework/events/BattleFlowEvents.h"
 #include "framework/widgets/ProgressBarCDT.h"
-#include "framework/widgets/UIToast_Message.h"
 #include "player/save/GameData.h"
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
+#include "ui/AdOffers.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void UIChapter_Revial::OnAdFinished(bool isComplete) {
     if (isComplete) {
         ReviceSucces();
     } else {
-        Core::UIToast_Message::ShowTerm("General/Ads unavailable");
+        AdOffers::ReportUnavailable();
         pgbCDT->Resume();
     }
 }

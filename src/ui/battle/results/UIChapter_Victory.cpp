@@ -3,12 +3,12 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/Constant.h"
 #include "framework/core/GameCore.h"
-#include "framework/widgets/UIToast_Message.h"
 #include "player/loot/LootMgr.h"
 #include "player/save/GameData.h"
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
 #include "services/store/RateMgr.h"
+#include "ui/AdOffers.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void MarkCleared(ChapterSave& record) {
 Engine::Routine ApologiseInNextScene() {
     co_await Engine::NextFrame();
     co_await Engine::EndOfFrame();
-    Core::UIToast_Message::ShowTerm("General/Ads unavailable");
+    AdOffers::ReportUnavailable();
 }
 
 void OfferToDouble(LootList loots) {

@@ -63,8 +63,6 @@ void HandTutorial::JumpTo(Vec2 position) const {
 void HandTutorial::Dismiss() {
     SetEnabled(false);
     fx->SetActive(false);
-    Engine::Tween::Scale(GetObject(), Vec2(0.0f), ShrinkSeconds).SetRealTime().OnComplete({this, [this] {
-                                                                                               Engine::Destroy(
-                                                                                                   GetObject());
-                                                                                           }});
+    const auto remove = [this] { Engine::Destroy(GetObject()); };
+    Engine::Tween::Scale(GetObject(), Vec2(0.0f), ShrinkSeconds).SetRealTime().OnComplete({this, remove});
 }

@@ -1,6 +1,7 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "engine/storage/Preferences.h"
 #include "ui/battle/BattleWood.h"
+#include "ui/battle/hud/Afterimages.h"
 #include "ui/battle/hud/ConfirmationHuds.h"
 #include "ui/battle/hud/HudTest.h"
 
@@ -62,6 +63,17 @@ TEST_F(HubTest, HeldTower_ShowsTheSellZone_InPlaceOfBuyAndStart) {
     EXPECT_THAT(OnShow(), Contains("Sell"));
     LetTowerGo();
     EXPECT_THAT(OnShow(), ElementsAre("Pause", "SpeedX1", "Ready"));
+}
+
+TEST_F(HubTest, HiddenButtons_ShrinkAway_AlsoWhileTheBattleStandsStill) {
+    const Engine::Object& afterimages = Part<Afterimages>().GetObject();
+    EXPECT_TRUE(afterimages.Children().empty());
+    PickUpTower();
+    Engine::Time::SetScale(0.0f);
+    Step();
+    EXPECT_EQ(afterimages.Children().size(), 2u);
+    Wait(0.3f);
+    EXPECT_TRUE(afterimages.Children().empty());
 }
 
 TEST_F(HubTest, FirstTutorial_AllowsNoSaleUntilItsWave) {
