@@ -19,6 +19,9 @@ public:
     /// Ends the stream and removes what is in the air, as being disabled does.
     void Clear();
 
+    /// Also for what is in the air.
+    void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }
+
     /// True until the stream has ended and the last particle is gone.
     bool IsPlaying() const { return m_StreamLeft > 0.0f || !m_Particles.empty(); }
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/settings/ConfigKey.h"
+#include "engine/effects/Particles.h"
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Parse.h"
@@ -111,6 +112,7 @@ void CurrencyReward::Describe(Engine::Schema<CurrencyReward>& schema) {
     schema.Required("imgIcon", &CurrencyReward::m_ImgIcon);
     schema.Required("txtName", &CurrencyReward::m_TxtName);
     schema.Required("txtNumber", &CurrencyReward::m_TxtNumber);
+    schema.Required("spill", &CurrencyReward::m_Spill);
 }
 
 void CurrencyReward::Set(const LootParams& drop, const Core::ViewParameters&) {
@@ -122,6 +124,7 @@ void CurrencyReward::Set(const LootParams& drop, const Core::ViewParameters&) {
     m_TxtName->SetText(ToRichTextColor(Translate("General/" + name), color));
     m_ImgFrame->SetSprite(icons.GetCurrencyFrame(currency));
     m_ImgIcon->SetSprite(icons.GetCurrencyIcon(currency));
+    m_Spill->SetSprite(m_ImgIcon->Sprite());
     m_TxtNumber->SetText(Engine::ToText(AmountOf(drop)));
     TintBackdrop(color);
 }

@@ -9,6 +9,7 @@ class FollowerSpineBoneGraphic;
 
 namespace Engine {
 class Image;
+class ParticleGraphic;
 class Text;
 struct Sprite;
 } // namespace Engine
@@ -68,6 +69,8 @@ private:
     Engine::Ref<Engine::Image> m_ImgIcon;
     Engine::Ref<Engine::Text> m_TxtName;
     Engine::Ref<Engine::Text> m_TxtNumber;
+    /// What spills out of the chest with it.
+    Engine::Ref<Engine::ParticleGraphic> m_Spill;
 };
 
 /// The rarity of the card with that id. An `Error` when the ally table lacks it.
