@@ -1,7 +1,7 @@
 #include "ui/menu/chests/ChestReward.h"
 
 #include "data/Database.h"
-#include "data/settings/ConfigKey.h"
+#include "data/settings/UpgradeCost.h"
 #include "engine/effects/Particles.h"
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
@@ -26,16 +26,6 @@ namespace {
 
 int AmountOf(const LootParams& drop) {
     return Engine::ParseInt(drop.Params().at(1)).value();
-}
-
-/// None for a saved level that the costs do not reach.
-std::optional<int> FragmentsToUpgrade(Rarity rarity, int level) {
-    const auto costs =
-        Database::S()->General().IntArray(Format("{0}{1}", ConfigKey::CardToUpgrade, static_cast<int>(rarity)));
-    if (!costs || level < 1 || level > std::ssize(*costs)) {
-        return std::nullopt;
-    }
-    return (*costs)[static_cast<std::size_t>(level - 1)];
 }
 
 } // namespace
@@ -93,15 +83,16 @@ void CardReward::Set(const LootParams& drop, const Core::ViewParameters& paramet
     m_TxtName->SetText(Translate("ActorName/Ally" + id));
     m_TxtRarity->SetText(ToRichTextColor(Translate("General/" + boost::to_upper_copy(Engine::ToText(rarity))), color));
     m_TxtNumber->SetText(Format("x{0}", amount));
-    ShowFragments(before.value + amount, FragmentsToUpgrade(rarity, before.level));
+    const UpgradeCost cost = UpgradeCost::Of(Database::S()->General(), static_cast<int>(rarity), before.level);
+    ShowFragments(before.value + amount, cost.fragments);
     m_NewObj->SetActive(before.isLock);
     TintBackdrop(color);
 }
 
-void CardReward::ShowFragments(std::int64_t total, std::optional<int> need) {
-    const bool isEnough = need && total >= *need;
-    m_TxtFragment->SetText(need ? Format("{0}/{1}", total, *need) : Engine::ToText(total));
-    m_ImgFragment->SetFillAmount(need ? static_cast<float>(total) / static_cast<float>(*need) : 1.0f);
+void CardReward::ShowFragments(std::int64_t total, int need) {
+    const bool isEnough = total >= need;
+    m_TxtFragment->SetText(Format("{0}/{1}", total, need));
+    m_ImgFragment->SetFillAmount(isEnough ? 1.0f : static_cast<float>(total) / static_cast<float>(need));
     m_ImgFragment->SetSprite(isEnough ? m_SpriteFragmentFull : m_SpriteFragmentNormal);
     m_UpgradeObj->SetActive(isEnough);
 }

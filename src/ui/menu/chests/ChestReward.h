@@ -40,8 +40,7 @@ public:
     void Set(const LootParams& drop, const Core::ViewParameters& parameters) override;
 
 private:
-    /// Without a `need` the card cannot be upgraded.
-    void ShowFragments(std::int64_t total, std::optional<int> need);
+    void ShowFragments(std::int64_t total, int need);
 
     Engine::Ref<Engine::Image> m_ImgFrame;
     Engine::Ref<Engine::Image> m_ImgActor;

@@ -79,7 +79,8 @@ class ShopChest : public Chests {
 protected:
     Engine::Object& Place(std::string_view section) {
         Engine::Object& root = Make(fmt::format(R"({{"Canvas": {{}}, "CanvasScaler": {{}}, "TouchReceiver": {{}},
-            "children": {{"Section": {{"extends": "Shop/{}"}}}}}})", section));
+            "children": {{"Section": {{"extends": "Shop/{}"}}}}}})",
+                                                section));
         Step(2);
         return root;
     }
