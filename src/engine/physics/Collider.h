@@ -2,6 +2,7 @@
 
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     bool IsTrigger() const { return m_IsTrigger; }
     void SetTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
 
+    /// Its own handlers hear only of what is on these layers, which at first are all. Others still hear of it.
+    void SetContactLayers(LayerMask layers) { m_ContactLayers = layers; }
+
     // These answer also while it is disabled.
 
     virtual Shape WorldShape() const = 0;
@@ -62,6 +66,7 @@ private:
     std::uint64_t m_Serial = 0;
 
     bool m_IsListening = false;
+    LayerMask m_ContactLayers = LayerMask::All();
     Vec2 m_WayStart{0.0f};
     /// The serials of what it touched in the last step.
     std::vector<std::uint64_t> m_Touching;

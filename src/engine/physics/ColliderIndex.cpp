@@ -59,7 +59,7 @@ struct TreeVisitor {
 
 } // namespace
 
-ColliderIndex::ColliderIndex() : m_Tree(std::make_unique<b2DynamicTree>()) {}
+ColliderIndex::ColliderIndex() = default;
 
 ColliderIndex::~ColliderIndex() = default;
 
@@ -72,6 +72,7 @@ void ColliderIndex::Add(Collider& collider) {
     collider.m_Serial = ++m_LastSerial;
     m_FreeSlots.pop_back();
     m_Entries[collider.m_Slot].collider = &collider;
+    m_Entries[collider.m_Slot].serial = collider.m_Serial;
     MarkChanged(collider);
 }
 
@@ -100,20 +101,33 @@ void ColliderIndex::Refresh(std::size_t slot) {
         DropProxy(entry);
         return;
     }
+    if (const int layer = entry.collider->GetObject().Layer(); layer != entry.layer) {
+        DropProxy(entry);
+        entry.layer = layer;
+    }
+    b2DynamicTree& tree = TreeOf(entry.layer);
     const Rect before = std::exchange(entry.bounds, entry.shape.Bounds());
     const b2AABB box = ToBox2D(entry.bounds);
     if (entry.proxy == NoProxy) {
-        entry.proxy = m_Tree->CreateProxy(box, std::bit_cast<void*>(slot));
-    } else if (!m_Tree->GetFatAABB(entry.proxy).Contains(box)) {
+        entry.proxy = tree.CreateProxy(box, std::bit_cast<void*>(slot));
+    } else if (!tree.GetFatAABB(entry.proxy).Contains(box)) {
         const Vec2 lead = Normalized(entry.bounds.Center() - before.Center()) * Lead;
-        m_Tree->MoveProxy(entry.proxy, box, {lead.x, lead.y});
+        tree.MoveProxy(entry.proxy, box, {lead.x, lead.y});
     }
 }
 
 void ColliderIndex::DropProxy(Entry& entry) {
     if (entry.proxy != NoProxy) {
-        m_Tree->DestroyProxy(std::exchange(entry.proxy, NoProxy));
+        TreeOf(entry.layer).DestroyProxy(std::exchange(entry.proxy, NoProxy));
     }
+}
+
+b2DynamicTree& ColliderIndex::TreeOf(int layer) {
+    if (!m_Trees[layer]) {
+        m_Trees[layer] = std::make_unique<b2DynamicTree>();
+        m_UsedLayers = m_UsedLayers | LayerMask::Of(layer);
+    }
+    return *m_Trees[layer];
 }
 
 template <class Visit>
@@ -124,14 +138,15 @@ void ColliderIndex::Search(const Rect& area, LayerMask mask, Visit visit) {
     m_ChangedSlots.clear();
 
     b2AABB box = ToBox2D(area);
-    TreeVisitor visitor([&](int proxy) {
-        const Entry& entry = m_Entries[std::bit_cast<std::size_t>(m_Tree->GetUserData(proxy))];
-        if (mask.Contains(entry.collider->GetObject().Layer())) {
-            visit(entry, Found{entry.collider, entry.collider->m_Serial});
+    for (std::uint32_t layers = mask.bits & m_UsedLayers.bits; layers != 0; layers &= layers - 1) {
+        const b2DynamicTree& tree = *m_Trees[std::countr_zero(layers)];
+        TreeVisitor visitor([&](int proxy) {
+            const Entry& entry = m_Entries[std::bit_cast<std::size_t>(tree.GetUserData(proxy))];
+            visit(entry, Found{entry.collider, entry.serial});
             box = ToBox2D(area);
-        }
-    });
-    m_Tree->Query(&visitor, box);
+        });
+        tree.Query(&visitor, box);
+    }
 }
 
 std::span<const ColliderIndex::Found> ColliderIndex::Cast(const Shape& shape, Vec2 direction, float distance,

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -12,7 +13,8 @@ class b2DynamicTree;
 
 namespace Engine {
 
-/// The enabled colliders, in a tree of their bounds. Those that have changed are brought up to date by the next search.
+/// The enabled colliders, in one tree of bounds for each layer, so that a search never wades through a crowd that it
+/// does not ask for. Those that have changed are brought up to date by the next search.
 class ColliderIndex : public Facility<ColliderIndex> {
 public:
     static constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
@@ -45,14 +47,18 @@ private:
     struct Entry {
         /// Null while the slot is free.
         Collider* collider = nullptr;
+        std::uint64_t serial = 0;
         Shape shape;
         Rect bounds;
+        /// Its leaf in the tree of that layer.
         int proxy = NoProxy;
+        int layer = 0;
         bool hasChanged = false;
     };
 
     void Refresh(std::size_t slot);
     void DropProxy(Entry& entry);
+    b2DynamicTree& TreeOf(int layer);
 
     /// `visit` may shrink `area`, to narrow the rest of the search.
     template <class Visit>
@@ -61,7 +67,9 @@ private:
     bool HasRoomFor(const Found& found, std::size_t limit) const;
     void Keep(const Found& found, std::size_t limit);
 
-    std::unique_ptr<b2DynamicTree> m_Tree;
+    std::array<std::unique_ptr<b2DynamicTree>, Layers::Count> m_Trees;
+    /// Those that have a tree by now.
+    LayerMask m_UsedLayers;
     std::vector<Entry> m_Entries;
     std::vector<std::size_t> m_FreeSlots;
     std::vector<std::size_t> m_ChangedSlots;

@@ -33,7 +33,7 @@ void Contacts::FindNewcomers(Collider& listener) {
     const Vec2 way = listener.GetObject().Position() - listener.m_WayStart;
     listener.ForgetWay();
     const auto touched = ColliderIndex::Get().Cast(listener.WorldShape().MovedBy(-way), Normalized(way), Length(way),
-                                                   LayerMask::All(), ColliderIndex::Unlimited);
+                                                   listener.m_ContactLayers, ColliderIndex::Unlimited);
     m_Newcomers.clear();
     m_TouchedBefore = listener.m_Touching;
     listener.m_Touching.clear();

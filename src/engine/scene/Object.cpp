@@ -32,7 +32,10 @@ void Object::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count) {
         Fail("{}: there is no layer {}", Path(), layer);
     }
-    m_Layer = layer;
+    if (std::exchange(m_Layer, layer) != layer) {
+        // To a collider, another layer is another place.
+        MarkMoved();
+    }
 }
 
 void Object::SetActive(bool active) {

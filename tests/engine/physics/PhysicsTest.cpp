@@ -146,6 +146,18 @@ TEST_F(PhysicsTest, MovedResizedAndSwitchedCollidersCountAtOnce) {
     EXPECT_EQ(Ray({}, 9.0f), "");
 }
 
+TEST_F(PhysicsTest, AColliderThatChangesItsLayerIsFoundOnTheNewOneAlone) {
+    Object& object = Put("a", {2.0f, 0.0f}).GetObject();
+    EXPECT_EQ(Ray({}, 9.0f, 8, LayerMask::Of(0)), "a");
+    object.SetLayer(7);
+    EXPECT_EQ(Ray({}, 9.0f, 8, LayerMask::Of(0)), "");
+    EXPECT_EQ(Ray({}, 9.0f, 8, LayerMask::Of(7)), "a");
+    object.SetLayer(8);
+    object.SetActive(false);
+    Put("b", {3.0f, 0.0f});
+    EXPECT_EQ(Ray({}, 9.0f), "b");
+}
+
 TEST_F(PhysicsTest, AWanderingCrowdIsSearchedAsTestingEachOneWould) {
     const auto anywhere = [](float reach) {
         return Vec2(Random::Get().Range(-reach, reach), Random::Get().Range(-reach, reach));
@@ -201,6 +213,17 @@ TEST_F(PhysicsTest, ADespawnedBulletGetsNoFurtherContactAndForgetsItsPairsAndIts
         Step(3);
     }
     EXPECT_EQ(bullet.touched, "aac");
+}
+
+TEST_F(PhysicsTest, ContactLayersDeafenOnlyTheirOwnCollider) {
+    Put("a", {});
+    Put("b", {}).GetObject().SetLayer(7);
+    const Bullet& choosy = Shoot(0.0f);
+    choosy.RequireComponent<Collider>().SetContactLayers(LayerMask::Of(7));
+    const Bullet& other = Shoot(0.0f);
+    Step(3);
+    EXPECT_EQ(choosy.touched, "b");
+    EXPECT_EQ(other.touched, "ab*");
 }
 
 TEST_F(PhysicsTest, AContactNeedsATriggerAndTwoEnabledColliders) {

@@ -45,6 +45,19 @@ void Bullet2D::OnValidate() const {
 
 void Bullet2D::OnCreate() {
     m_Movement = GetComponent<IBulletMovement>();
+    const std::vector<Engine::Collider*> colliders = GetObject().GetComponents<Engine::Collider>();
+    m_OwnColliders.assign(colliders.begin(), colliders.end());
+    SetTargetLayer(m_TargetLayer);
+}
+
+void Bullet2D::SetTargetLayer(Engine::LayerMask layers) {
+    m_TargetLayer = layers;
+    // A shot starts amid its own side, and touching all of them would cost more than the rest of its flight.
+    for (const Engine::Ref<Engine::Collider>& collider : m_OwnColliders) {
+        if (collider) {
+            collider->SetContactLayers(layers);
+        }
+    }
 }
 
 void Bullet2D::SetOwner(Engine::Ref<Actor> owner) {

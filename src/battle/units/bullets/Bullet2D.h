@@ -40,7 +40,7 @@ public:
     ::DamageDealer& DamageDealer() { return m_DamageDealer; }
 
     Engine::LayerMask TargetLayer() const { return m_TargetLayer; }
-    void SetTargetLayer(Engine::LayerMask layers) { m_TargetLayer = layers; }
+    void SetTargetLayer(Engine::LayerMask layers);
 
     /// The object of the actor that it was aimed at, or none.
     const Engine::Ref<Engine::Object>& Target() const { return m_Target; }
@@ -101,6 +101,7 @@ private:
     Engine::Calls<> m_HitEvent;
 
     Engine::Ref<IBulletMovement> m_Movement;
+    std::vector<Engine::Ref<Engine::Collider>> m_OwnColliders;
     Engine::Ref<Actor> m_Owner;
     Engine::Ref<Engine::Object> m_Target;
     Engine::Vec2 m_TargetPosition{0.0f};

@@ -85,6 +85,16 @@ TEST_F(UnitTest, GameEnd_KillsBothSides) {
     EXPECT_EQ(enemy.Health().CurrentHealth(), 0);
 }
 
+TEST_F(UnitTest, HerosAttackSpeed_IsTheCooldownOfHisBasicAttackAlone) {
+    const Actor& hero = Engine::Instantiate(Define(R"({"Hero": {}, "CharacterStat": {}, "SkillCaster": {}, "children": {
+        "Ultimate": {"Skill": {"id": 1, "cooldown": 7}}, "Attack": {"Skill": {"id": 0, "cooldown": 9}}}})"));
+    SetStat(hero, StatKey::AttackSpeed, 1.5f);
+    Step();
+
+    EXPECT_EQ(hero.SkillCaster().GetSkillById(0)->Cooldown(), 1.5f);
+    EXPECT_EQ(hero.SkillCaster().GetSkillById(1)->Cooldown(), 7.0f);
+}
+
 TEST_F(UnitTest, HerosEntrance_LeadsToIdleOnlyWhenItsOwnAnimationEnds) {
     const Actor& hero = Engine::Instantiate(Define(R"({"extends": "Test/Unit",
         "Fsm": {"initStateType": "Hero_Born_State"}, "Hero_Born_State": {}, "Hero_Idle_State": {}})"));
