@@ -20,9 +20,8 @@ namespace {
 using Engine::Object;
 using Engine::Template;
 
-/// The chapters, and the cards from the first, whose templates must exist.
+/// The chapters, from the first, whose enemies' templates must exist.
 constexpr int FinishedChapters = 2;
-constexpr int FinishedCards = 4;
 
 /// The second tutorial sets the ultimate's cooldown a second after the hero's birth, and stops time at his "appear".
 constexpr float EarliestAppearance = 1.0f;
@@ -39,10 +38,9 @@ void AddEnemiesOf(std::string_view waveTable, std::vector<const Row*>& rows) {
 }
 
 std::vector<const Row*> FinishedRows() {
-    const auto isFinishedCard = [](Row& row) { return row.Get<int>("Type") < FinishedCards; };
     std::vector<const Row*> rows;
     for (const std::vector<Row*>& some :
-         {RowsOf("Ally", isFinishedCard), RowsOf("Tower", isFinishedCard), RowsOf("Hero")}) {
+         {RowsOf("Ally"), RowsOf("Tower"), RowsOf("Hero")}) {
         rows.insert(rows.end(), some.begin(), some.end());
     }
     for (int chapter = 0; chapter < FinishedChapters; ++chapter) {
