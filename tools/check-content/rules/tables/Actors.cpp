@@ -39,8 +39,7 @@ void AddEnemiesOf(std::string_view waveTable, std::vector<const Row*>& rows) {
 
 std::vector<const Row*> FinishedRows() {
     std::vector<const Row*> rows;
-    for (const std::vector<Row*>& some :
-         {RowsOf("Ally"), RowsOf("Tower"), RowsOf("Hero")}) {
+    for (const std::vector<Row*>& some : {RowsOf("Ally"), RowsOf("Tower"), RowsOf("Hero")}) {
         rows.insert(rows.end(), some.begin(), some.end());
     }
     for (int chapter = 0; chapter < FinishedChapters; ++chapter) {
