@@ -16,7 +16,8 @@
 #include "framework/widgets/RichTextColorHelper.h"
 #include "player/records/wallet/AssetSave.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
+#include <algorithm>
+#include <cctype>
 
 using Engine::Format;
 using Engine::Translate;
@@ -26,6 +27,12 @@ namespace {
 
 int AmountOf(const LootParams& drop) {
     return Engine::ParseInt(drop.Params().at(1)).value();
+}
+
+std::string TermOf(Rarity rarity) {
+    std::string name = Engine::ToText(rarity);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return "General/" + name;
 }
 
 } // namespace
@@ -81,7 +88,7 @@ void CardReward::Set(const LootParams& drop, const Core::ViewParameters& paramet
     m_ImgActor->SetSprite(icons.GetUnitIcon(id));
     m_TxtLevel->SetText(Format("Lv.{0}", before.level));
     m_TxtName->SetText(Translate("ActorName/Ally" + id));
-    m_TxtRarity->SetText(ToRichTextColor(Translate("General/" + boost::to_upper_copy(Engine::ToText(rarity))), color));
+    m_TxtRarity->SetText(ToRichTextColor(Translate(TermOf(rarity)), color));
     m_TxtNumber->SetText(Format("x{0}", amount));
     const UpgradeCost cost = UpgradeCost::Of(Database::S()->General(), static_cast<int>(rarity), before.level);
     ShowFragments(before.value + amount, cost.fragments);
