@@ -4,8 +4,9 @@
 #include "data/settings/ConfigKey.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "framework/core/GameCore.h"
 #include "player/save/GameData.h"
-#include "ui/menu/OptionalView.h"
+#include "ui/menu/shop/UIMain_StaminaShop.h"
 
 void UIComm_Stamina::Describe(Engine::Schema<UIComm_Stamina>& schema) {
     schema.Required("tmpAmount", &UIComm_Stamina::m_TmpAmount);
@@ -36,5 +37,5 @@ void UIComm_Stamina::OnChangedValue(float value) {
 }
 
 void UIComm_Stamina::OnClick_AddMore() const {
-    ShowOptionalView("UIMain_StaminaShop");
+    GameCore::UI().Show<UIMain_StaminaShop>();
 }

@@ -4,6 +4,7 @@
 #include "player/save/GameData.h"
 #include "ui/menu/OptionalView.h"
 #include "ui/menu/UIMain_TabView.h"
+#include "ui/menu/shop/UIMain_Shop.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ CurrencySave& RequireCurrency(CurrencyType type) {
     return *currency;
 }
 
-void OpenShop() {
+void OpenShop(ShopStatus section) {
     if (auto* tabs = GameCore::UI().Show<UIMain_TabView>()) {
-        tabs->ChangeStatus(TabViewStatus::Shop);
+        tabs->ChangeStatus(TabViewStatus::Shop, nullptr, {section});
     }
 }
 
@@ -69,11 +70,11 @@ void UIMain_TabAsset::OnClick_Setting() const {
 }
 
 void UIMain_TabAsset::OpenShopGem() const {
-    OpenShop();
+    OpenShop(ShopStatus::Gem);
 }
 
 void UIMain_TabAsset::OpenShopGold() const {
-    OpenShop();
+    OpenShop(ShopStatus::Gold);
 }
 
 void UIMain_TabAsset::CheatGold() const {

@@ -11,6 +11,7 @@
 #include "services/store/RateMgr.h"
 #include "ui/menu/OptionalView.h"
 #include "ui/menu/home/MenuChapters.h"
+#include "ui/menu/shop/UIMain_StaminaShop.h"
 
 void UIMain_Main::Describe(Engine::Schema<UIMain_Main>& schema) {
     schema.Extends<UIView>();
@@ -61,7 +62,7 @@ void UIMain_Main::ShowChapter() const {
 void UIMain_Main::OnClick_Battle() const {
     GameData& player = *GameData::S();
     if (player.Stamina.Amount < m_StaminaBattleConsume) {
-        ShowOptionalView("UIMain_StaminaShop");
+        OpenUI<UIMain_StaminaShop>();
         return;
     }
     player.Stamina.Subtract(m_StaminaBattleConsume, true);

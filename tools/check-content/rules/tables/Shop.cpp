@@ -1,6 +1,7 @@
 #include "check-content/rules/tables/Families.h"
 #include "check-content/rules/tables/Lookups.h"
 #include "data/tables/ShopTables.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,9 @@ void CheckBothChestsExist() {
     ExpectSomeRow(TableNamed("Chest").RowCount() == 2, "Chest", "Type", "expected Silver and Golden");
 }
 
-void CheckPack(const Row& pack) {
-    ExpectPosition(pack, "Id");
+void CheckPack(const Row& pack, std::string_view currency) {
+    const std::string picture = fmt::format("Textures/{0}/{0}_{1}", currency, ExpectPosition(pack, "Id"));
+    Expect(Engine::Sprite::Find(picture) != nullptr, pack, "Id", "its card lacks the picture art/{}.svg", picture);
     ExpectPositive<int>(pack, "Quantity");
     Expect(Engine::EnumName(PackageTag{pack.Get<int>("Tag")}).has_value(), pack, "Tag", "expected a PackageTag");
 }
@@ -103,8 +105,9 @@ void CheckShop(Report& report) {
         CheckRows(report, table, CheckDrop);
         CheckAcrossRows(report, [&] { CheckNeverEmpty(table); });
     }
-    CheckRows(report, "Gem", CheckPack);
-    CheckRows(report, "Gold", CheckPack);
+    for (const char* table : {"Gem", "Gold"}) {
+        CheckRows(report, table, [&](const Row& pack) { CheckPack(pack, table); });
+    }
     CheckRows(report, "Gold", [](const Row& pack) { ExpectPositive<int>(pack, "Price"); });
     CheckRows(report, "Offer", CheckOffer);
 }

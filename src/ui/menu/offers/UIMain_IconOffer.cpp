@@ -1,0 +1,71 @@
+#include "ui/menu/offers/UIMain_IconOffer.h"
+
+#include "engine/scene/schema/Schema.h"
+#include "framework/core/GameCore.h"
+#include "framework/text/DateTimeExtension.h"
+#include "player/save/GameData.h"
+#include "ui/menu/offers/UIMain_Offer.h"
+
+void UIMain_IconOffer::Describe(Engine::Schema<UIMain_IconOffer>& schema) {
+    schema.Required("contentObj", &UIMain_IconOffer::contentObj);
+    schema.Required("txtSale", &UIMain_IconOffer::txtSale);
+    schema.Required("txtTime", &UIMain_IconOffer::txtTime);
+    schema.Operation("OnClick", &UIMain_IconOffer::OnClick);
+}
+
+void UIMain_IconOffer::OnEnable() {
+    GameData::S()->Offers.CheckUnlockInChapter();
+    if (!ReLoad()) {
+        return;
+    }
+    OnTimeReach(0);
+    if (!std::exchange(m_Offer.Save().FirstShow, true)) {
+        OnClick();
+    }
+}
+
+void UIMain_IconOffer::OnStart() {
+    m_Event = GameCore::Event();
+    m_Event->Subscribe(this, &UIMain_IconOffer::OnBuyOfferHandler);
+}
+
+void UIMain_IconOffer::OnDestroy() {
+    if (m_Event) {
+        m_Event->Unsubscribe(this, &UIMain_IconOffer::OnBuyOfferHandler);
+    }
+}
+
+void UIMain_IconOffer::OnTimeReach(int /*tick*/) {
+    if (m_Offer.IsRunning()) {
+        txtTime->SetText(DateTimeExtension::ToTimeFormat(m_Offer.DiffTime()));
+    } else {
+        ReLoad();
+    }
+}
+
+void UIMain_IconOffer::OnBuyOfferHandler(const BuyOfferEventArgs& event) {
+    if (event.id != -1 && event.id == m_Offer.Id()) {
+        ReLoad();
+    }
+}
+
+bool UIMain_IconOffer::ReLoad() {
+    m_Offer.CancelTimer();
+    contentObj->SetActive(false);
+    const std::optional<int> id = GameData::S()->Offers.FindId();
+    if (id) {
+        m_Offer.SetId(*id);
+        m_Offer.StartTimer({this, &UIMain_IconOffer::OnTimeReach});
+        SetupView();
+    }
+    return id.has_value();
+}
+
+void UIMain_IconOffer::SetupView() const {
+    txtSale->SetText(m_Offer.SaleText());
+    contentObj->SetActive(true);
+}
+
+void UIMain_IconOffer::OnClick() {
+    GameCore::UI().Show<UIMain_Offer>(nullptr, {m_Offer.Id()});
+}
