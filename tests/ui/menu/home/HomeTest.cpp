@@ -9,6 +9,7 @@
 #include "ui/menu/home/UIMain.h"
 #include "ui/menu/home/UIMain_Main.h"
 #include "ui/menu/home/UIMain_Unlock.h"
+#include "ui/menu/shop/UIMain_StaminaShop.h"
 
 using namespace testing;
 
@@ -34,10 +35,13 @@ class HomeTest : public ScreenTest {
 protected:
     HomeTest() {
         Register<BlankView>();
-        for (const char* name : {"UIMain_Manage", "UIMain_Shop", "UIMain_StaminaShop", "UIMain_Offer"}) {
+        for (const char* name : {"UIMain_Manage", "UIMain_Shop"}) {
             WriteContent(fmt::format("templates/UI/{}.json", name), R"({"BlankView": {}})");
         }
         Player().Tutorial.lstComplete = {1, 2};
+        for (OfferSave& offer : Player().Offers.offers) {
+            offer.FirstShow = true;
+        }
         Player().DailyReward.GetDay(0)->SetTaken(true);
     }
 
@@ -137,10 +141,12 @@ TEST_F(HomeTest, Battle_TakesItsStaminaAndEntersTheChosenChapter_OrOffersMoreAnd
 
     Player().Stamina.SetAmount(cost - 1, true);
     Tap("Battle");
-    EXPECT_TRUE(Shown("UIMain_StaminaShop"));
+    EXPECT_TRUE(IsOpen<UIMain_StaminaShop>());
     EXPECT_FALSE(IsOpen<Core::UILoading>());
     EXPECT_EQ(Player().Stamina.Amount, cost - 1);
     EXPECT_EQ(Player().ChapterBag.CurrentChapter, 0);
+    Wait(0.3f);
+    Tap("Close");
 
     Player().Stamina.SetAmount(cost, true);
     Tap("Battle");
