@@ -17,6 +17,9 @@ class CardsTest : public ScreenTest {
 protected:
     CardsTest() {
         Player().Tutorial.lstComplete = {1, 2};
+        for (OfferSave& offer : Player().Offers.offers) {
+            offer.FirstShow = true;
+        }
         Player().DailyReward.GetDay(0)->SetTaken(true);
         Engine::Scenes::Get().Load("Main");
         Wait(0.5f);
