@@ -12,7 +12,7 @@ constexpr int Swordsman = 0;
 constexpr int ShieldBearer = 2;
 constexpr int Mage = 3;
 constexpr int Orc = 2;
-constexpr int OgreKing = 100;
+constexpr int Boss = 100;
 constexpr float Entrance = 6.0f;
 
 class ShippedUnitsTest : public FightTest {
@@ -46,15 +46,13 @@ protected:
 TEST_F(ShippedUnitsTest, EveryUnit_StrikesAgainAndAgainAndReturnsToItsPool) {
     DismissHero();
     for (const UnitData& row : Database::S()->Ally().allyTable) {
-        if (Engine::Template<>::Find(row.Prefab)) {
-            Actor& ally = Toughen(SendAlly(row.Type, row.Id, 2.0f));
-            Actor& foe = Toughen(SendEnemy(Orc, 0, 3.5f));
-            ExpectSteadyBlows(row, ally, foe);
-            Remove({&ally, &foe});
-        }
+        Actor& ally = Toughen(SendAlly(row.Type, row.Id, 2.0f));
+        Actor& foe = Toughen(SendEnemy(Orc, 0, 3.5f));
+        ExpectSteadyBlows(row, ally, foe);
+        Remove({&ally, &foe});
     }
     for (const UnitData& row : Database::S()->Enemy().enemyTable) {
-        if (row.Type != OgreKing && Engine::Template<>::Find(row.Prefab)) {
+        if (row.Type != Boss) {
             Actor& enemy = Toughen(SendEnemy(row.Type, row.Id, 3.5f));
             Actor& foe = Toughen(SendAlly(ShieldBearer, 0, 2.0f));
             ExpectSteadyBlows(row, enemy, foe);
@@ -88,7 +86,7 @@ TEST_F(ShippedUnitsTest, MagesBolt_WoundsTheCrowdOfItsOwnLane) {
 TEST_F(ShippedUnitsTest, OgreKing_ChargesIntoTheLineAndThenSwingsHisClub) {
     DismissHero();
     const std::array line{&Toughen(SendAlly(ShieldBearer, 0, 2.6f)), &Toughen(SendAlly(ShieldBearer, 0, 2.6f))};
-    const Actor& king = SendEnemy(OgreKing, 0, Entrance);
+    const Actor& king = SendEnemy(Boss, 0, Entrance);
     const float damage = king.Stat().GetValue(StatKey::Damage);
     for (const std::string_view animation : {"Roar", "Charge", "Impact"}) {
         RunUntil([&] { return king.Animation().IsPlaying(animation); }, 4.0f);
@@ -100,10 +98,34 @@ TEST_F(ShippedUnitsTest, OgreKing_ChargesIntoTheLineAndThenSwingsHisClub) {
     EXPECT_TRUE(king.Animation().IsPlaying("Attack"));
 }
 
+TEST_F(ShippedUnitsTest, BoneLich_WoundsTheLineAndTheFenceBehindIt) {
+    DismissHero();
+    const Actor& fence = *Mode().FenceReference->Value();
+    const Actor& guard = Toughen(SendAlly(ShieldBearer, 0, 2.6f));
+    const Actor& lich = SendEnemy(Boss, 1, 3.9f);
+    RunUntil([&] { return lich.Animation().IsPlaying("Summon"); }, 30.0f);
+    const float before = Wounds(guard);
+    Wait(2.0f);
+    const float damage = lich.Stat().GetValue(StatKey::Damage);
+    EXPECT_EQ(Wounds(guard) - before, damage);
+    EXPECT_EQ(Wounds(fence), damage);
+}
+
+TEST_F(ShippedUnitsTest, Bombardier_AtHalfHealthLandsEveryShellOnTheFence) {
+    DismissHero();
+    const Actor& fence = *Mode().FenceReference->Value();
+    Toughen(SendAlly(ShieldBearer, 0, 2.6f));
+    Actor& bombardier = SendEnemy(Boss, 2, 3.9f);
+    bombardier.Health().SetCurrentHealth(0.5f * bombardier.Health().MaxHealth());
+    RunUntil([&] { return bombardier.Animation().IsPlaying("Siege"); }, 5.0f);
+    Wait(4.0f);
+    EXPECT_EQ(Wounds(fence), 3.0f * 70.0f);
+}
+
 TEST_F(ShippedUnitsTest, Hero_ThrowsHisAxeAndBreaksOffForAnUltimateThatGrowsWithItsVictims) {
     const Actor& hero = *Mode().HeroReference->Value();
     const Actor& near = SendEnemy(Orc, 1, 4.5f);
-    const Actor& king = SendEnemy(OgreKing, 0, Entrance, Lane - 1);
+    const Actor& king = SendEnemy(Boss, 0, Entrance, Lane - 1);
     RunUntil([&] { return Wounds(near) > 0.0f; }, 4.0f);
     RunUntil([&] { return hero.Animation().IsPlaying("Attack"); }, 3.0f);
 

@@ -1,6 +1,5 @@
 #include "check-content/Rules.h"
 #include "data/Database.h"
-#include "engine/assets/Content.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Widget.h"
 #include "ui/battle/popups/UIChapter_Alert.h"
@@ -40,9 +39,7 @@ void CheckAlertWaitsUnseen(const UIChapter_Alert& alert) {
 void CheckBossesHaveCutIns(const UIChapter_Alert& alert) {
     for (const EnemyData& enemy : Database::S()->Enemy().enemyTable) {
         const std::string id = fmt::format("{},{}", enemy.Type, enemy.Id);
-        const bool canAppear = Engine::Content::Get().Locate("templates/" + enemy.Prefab + ".json").has_value();
-        if (canAppear && std::ranges::count(enemy.Tags, "Boss") > 0 &&
-            std::ranges::count(alert.Cast(), id, &ActorAnim::id) != 1) {
+        if (std::ranges::count(enemy.Tags, "Boss") > 0 && std::ranges::count(alert.Cast(), id, &ActorAnim::id) != 1) {
             Error(R"("bosses" needs exactly one entry for "{}")", id);
         }
     }
