@@ -14,12 +14,14 @@
 #include "ui/menu/chests/UIMain_Chest.h"
 #include "ui/menu/chests/UIMain_ShopChest.h"
 #include "ui/menu/home/RegisterHome.h"
+#include "ui/menu/rewards/RegisterRewards.h"
 #include "ui/menu/shop/RegisterShop.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     RegisterCardsClasses(registry);
     RegisterHudClasses(registry);
     RegisterResultsClasses(registry);
+    RegisterRewardsClasses(registry);
     RegisterShopClasses(registry);
     registry.Add<UIChapter_Ability, UIChapter_AbilityItem, UIToast_Ability, UIChapter_WaveClear>();
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();

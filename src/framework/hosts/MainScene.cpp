@@ -13,7 +13,6 @@
 #include "meta/rewards/DailyRewardMgr.h"
 #include "player/save/GameData.h"
 #include "services/App.h"
-#include "ui/menu/OptionalView.h"
 #include "ui/menu/UIMain_TabView.h"
 
 namespace {
@@ -102,7 +101,7 @@ void MainScene::Launch() {
     ::GameData& player = GameData();
     if (player.OfflineReward.HasClaimableReward() && !player.OfflineRewardOpened) {
         player.OfflineRewardOpened = true;
-        ShowOptionalView(OfflineRewardView);
+        UI().Show(OfflineRewardView);
     } else {
         ShowUnlockOrDailyReward();
     }
@@ -143,7 +142,7 @@ void MainScene::ShowUnlockOrDailyReward() const {
 
 void MainScene::ShowDailyRewardIfDue() const {
     if (DailyRewardMgr() && DailyRewardMgr()->HasClaimableRewards()) {
-        ShowOptionalView(DailyRewardView);
+        UI().Show(DailyRewardView);
     }
 }
 

@@ -73,3 +73,11 @@ std::vector<Engine::Ref<UIItemSlot>> RewardItemSlotHandler::CreateSlots(const It
     }
     return slots;
 }
+
+void RewardItemSlotHandler::DestroySlots(const Engine::Object& parent) {
+    for (const auto& slot : parent.Children()) {
+        // It lingers until the frame's end.
+        slot->SetActive(false);
+        Engine::Destroy(*slot);
+    }
+}

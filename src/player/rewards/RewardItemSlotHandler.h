@@ -21,6 +21,9 @@ public:
     std::vector<Engine::Ref<UIItemSlot>> CreateSlots(const ItemSlotSet& templates, std::span<const LootPtr> loots,
                                                      Engine::Object& parent) const;
 
+    /// Empties `parent`, which may be filled again in the same frame.
+    static void DestroySlots(const Engine::Object& parent);
+
 private:
     Engine::Ref<LootFactory> m_LootFactory;
 };

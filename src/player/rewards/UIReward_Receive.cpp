@@ -38,11 +38,7 @@ void UIReward_Receive::OnShow(Core::ViewCallback callBack, const Core::ViewParam
 void UIReward_Receive::OnHide() {
     UIView::OnHide();
     mixLoot.Clear();
-    for (const auto& slot : m_RootContent->Children()) {
-        // It lingers until the frame's end, and the pop-up may be shown again before that.
-        slot->SetActive(false);
-        Engine::Destroy(*slot);
-    }
+    RewardItemSlotHandler::DestroySlots(*m_RootContent);
 }
 
 void UIReward_Receive::CloseUI() {

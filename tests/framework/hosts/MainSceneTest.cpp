@@ -60,6 +60,9 @@ protected:
         Visit();
         Player().Tutorial.lstComplete = {static_cast<int>(Constant::Tut::Tut1)};
         Player().DailyReward.GetDay(0)->SetTaken(true);
+        for (OfferSave& offer : Player().Offers.offers) {
+            offer.FirstShow = true;
+        }
     }
 
     static void OpenSecondChapter() {

@@ -8,6 +8,7 @@
 #include "framework/hosts/BaseScene.h"
 #include "framework/icons/IconDatabase.h"
 #include "framework/widgets/UIToast_Message.h"
+#include "meta/badges/UpgradeConditions.h"
 #include "player/records/wallet/AssetSave.h"
 #include "ui/menu/cards/CardPictures.h"
 #include "ui/menu/cards/CountInSteps.h"
@@ -31,6 +32,7 @@ void CollectCard::Describe(Engine::Schema<CollectCard>& schema) {
     schema.Required("imgFragment", &CollectCard::m_ImgFragment);
     schema.Required("txtFragment", &CollectCard::m_TxtFragment);
     schema.Required("upgradeObj", &CollectCard::m_UpgradeObj);
+    schema.Required("noti", &CollectCard::m_Noti);
     schema.Required("spriteFrameLock", &CollectCard::m_SpriteFrameLock);
     schema.Required("spriteFragmentNormal", &CollectCard::m_SpriteFragmentNormal);
     schema.Required("spriteFragmentFull", &CollectCard::m_SpriteFragmentFull);
@@ -51,6 +53,7 @@ void CollectCard::Set(Engine::Ref<UIMain_Manage> manage, CardSave& troop, const 
     m_NewObj->SetActive(troop.isNew && !troop.isLock);
     m_TxtName->SetTerm("ActorName/Ally" + troop.id);
     Reload();
+    m_Noti->Set(troop.id);
 }
 
 UpgradeCost CollectCard::NextCost() const {

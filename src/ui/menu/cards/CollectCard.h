@@ -11,6 +11,7 @@ class Text;
 struct Sprite;
 } // namespace Engine
 
+class HasCardUpgrade;
 class UIMain_Manage;
 struct AllyData;
 struct CardSave;
@@ -58,6 +59,7 @@ private:
     Engine::Ref<Engine::Image> m_ImgFragment;
     Engine::Ref<Engine::Text> m_TxtFragment;
     Engine::Ref<Engine::Object> m_UpgradeObj;
+    Engine::Ref<HasCardUpgrade> m_Noti;
     const Engine::Sprite* m_SpriteFrameLock = nullptr;
     const Engine::Sprite* m_SpriteFragmentNormal = nullptr;
     const Engine::Sprite* m_SpriteFragmentFull = nullptr;

@@ -11,6 +11,7 @@
 #include "services/store/RateMgr.h"
 #include "ui/menu/OptionalView.h"
 #include "ui/menu/home/MenuChapters.h"
+#include "ui/menu/rewards/UIMain_DailyReward.h"
 #include "ui/menu/shop/UIMain_StaminaShop.h"
 
 void UIMain_Main::Describe(Engine::Schema<UIMain_Main>& schema) {
@@ -79,5 +80,5 @@ void UIMain_Main::OnClick_Mission() const {
 }
 
 void UIMain_Main::OnClick_DailyReward() const {
-    ShowOptionalView("UIMain_DailyReward");
+    OpenUI<UIMain_DailyReward>();
 }

@@ -1,0 +1,91 @@
+#include "framework/hosts/BaseScene.h"
+#include "meta/badges/NotifiableMono.h"
+#include "meta/badges/NotifyMgr.h"
+#include "ui/menu/cards/CollectCard.h"
+#include "ui/menu/shop/ShopTest.h"
+
+namespace {
+
+class BadgesTest : public ShopTest {
+protected:
+    BadgesTest() { EnterMenu(); }
+
+    static void Refresh() { GameCore::Notify().ValidateAllNotifies(*BaseScene::S()); }
+
+    /// Of the first badge in or below the view's object of that path.
+    static bool IsLit(std::string_view view, std::string_view path) {
+        Refresh();
+        return GameCore::UI()
+            .GetView(view)
+            ->GetObject()
+            .Find(path)
+            ->GetComponentInChildren<NotifiableMono>()
+            ->IsNotify();
+    }
+
+    static bool IsTabLit(std::string_view tab) { return IsLit("UIMain_TabView", fmt::format("Tabs/{}", tab)); }
+
+    static Names LitCards() {
+        Refresh();
+        Names ids;
+        for (const auto* card :
+             GameCore::UI().GetView("UIMain_Manage")->GetObject().GetComponentsInChildren<CollectCard>()) {
+            const auto* badge = card->GetObject().GetComponentInChildren<NotifiableMono>();
+            if (badge && badge->IsNotify()) {
+                ids.push_back(card->Troop().id);
+            }
+        }
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(BadgesTest, CardAndItsTab_LightWhenTheNextLevelCanBePaid) {
+    const struct {
+        int level;
+        int fragments;
+        float gold;
+        bool isLit;
+    } cases[] = {
+        {2, 4, 100.0f, true}, {2, 3, 100.0f, false},  {2, 4, 99.0f, false},
+        {2, 4, 99.5f, true},  {10, 999, 1e6f, false}, {11, 999, 1e6f, false},
+    };
+    OpenTab(TabViewStatus::Manage);
+    CardSave& archer = *Player().Asset.GetTroop("10");
+    for (const auto& [level, fragments, gold, isLit] : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {} fragments, {} gold", level, fragments, gold));
+        archer.level = level;
+        archer.value = fragments;
+        Player().CurrencyBag.SetAmount(CurrencyType::Gold, gold);
+        EXPECT_EQ(IsTabLit("Manage"), isLit);
+        EXPECT_EQ(LitCards(), isLit ? Names{"10"} : Names{});
+    }
+}
+
+TEST_F(BadgesTest, ShopTab_LightsForAnOfferOrAFreeChest) {
+    for (ChestSave& chest : Player().Chests.chests) {
+        chest.SetLastOpenTime(60.0);
+    }
+    EXPECT_TRUE(IsTabLit("Shop"));
+    Offer(WelcomeGift).Buy = 1;
+    EXPECT_FALSE(IsTabLit("Shop"));
+    Player().Chests.chests.back().SetLastOpenTime(0.0);
+    EXPECT_TRUE(IsTabLit("Shop"));
+}
+
+TEST_F(BadgesTest, DailyButton_LightsWhileADayWaits) {
+    EXPECT_FALSE(IsLit("UIMain_Main", "Content/LeftButtons/Daily"));
+    Player().DailyReward.GetDay(1)->SetReady(true);
+    EXPECT_TRUE(IsLit("UIMain_Main", "Content/LeftButtons/Daily"));
+}
+
+TEST_F(BadgesTest, NewBadge_IsUnlitUntilTheNextRefresh_AndFollowsTheAdvertisements) {
+    const NotifiableMono& badge = Engine::Instantiate(Engine::Template<NotifiableMono>::Load("Badges/Ad"));
+    EXPECT_FALSE(badge.IsNotify());
+    Step(90);
+    EXPECT_TRUE(badge.IsNotify());
+    Engine::LocalAdvertising::Current().SetOutcome(Engine::AdOutcome::Unavailable);
+    Step(90);
+    EXPECT_FALSE(badge.IsNotify());
+}
