@@ -7,9 +7,11 @@
 /// For the rules about the templates that rows name.
 namespace CheckContent {
 
-/// Runs the rule on the template that the cell names.
+/// Runs the rule on the template that the cell names, if that has been made.
 inline void WithTemplate(const Row& row, std::string_view column, void (*rule)(const Row&, const Engine::Object&)) {
-    rule(row, *Engine::Template<>::Load(row.Get<std::string>(column)));
+    if (const auto source = Engine::Template<>::Find(row.Get<std::string>(column))) {
+        rule(row, *source);
+    }
 }
 
 template <class... Parts>
