@@ -2,12 +2,11 @@
 
 #include "engine/scene/schema/ClassRegistry.h"
 #include "meta/badges/RegisterBadges.h"
-#include "meta/quests/AchievementMgr.h"
-#include "meta/quests/DailyQuestMgr.h"
-#include "meta/quests/PlayerQuestMgr.h"
+#include "meta/quests/RegisterQuests.h"
 #include "meta/rewards/DailyRewardMgr.h"
 
 void RegisterMetaClasses(Engine::ClassRegistry& registry) {
     RegisterBadgesClasses(registry);
-    registry.Add<PlayerQuestMgr, DailyQuestMgr, AchievementMgr, DailyRewardMgr>();
+    RegisterQuestsClasses(registry);
+    registry.Add<DailyRewardMgr>();
 }

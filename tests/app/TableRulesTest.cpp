@@ -112,6 +112,9 @@ const Break Breaks[] = {
     {"PlayerQuest", 3, "Goal", "5000", "no player can"},
     {"PlayerQuest", 4, "Param", R"("6")", "from 2 to 5"},
     {"PlayerQuest", 7, "Goal", "8", "beyond 7"},
+    {"PlayerQuest", 3, "Type", R"("Play_Battle")", "has no loader"},
+    {"PlayerQuest", 2, "Desc", R"("Quest/MergeTower")", "placeholder {1}"},
+    {"DailyQuest", 0, "Type", R"("Win_Battle")", "must be a ChapterVictoryGoal"},
     {"DailyQuest", -1, "Id", "9", "navigation links"},
     {"Achievement", 1, "Goal", "1", "tier before"},
     {"Achievement", -1, "Id", "0", "a whole number from"},
@@ -135,6 +138,7 @@ class TableRules : public Shell {
 protected:
     TableRules() {
         Run(R"(mkdir copy && copy=$PWD/copy && cd "$BUILD/content" && cp -rL tables terms fonts audio languages.json "$copy")");
+        Run(R"(mkdir copy/templates && cp -rL "$BUILD/content/templates/Managers" "$BUILD/content/templates/Quests" copy/templates)");
     }
 
     std::vector<Engine::Json> ReadRows(const std::string& table) const {

@@ -1,6 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "meta/quests/AchievementQuest.h"
+#include "meta/quests/QuestBoard.h"
+#include "meta/quests/QuestSet.h"
 
-/// The scene's manager of the achievements.
-class AchievementMgr final : public Engine::Component {};
+/// The scene's achievements. A finished one stays in the list.
+class AchievementMgr final : public QuestBoard<AchievementQuest> {
+public:
+    static void Describe(Engine::Schema<AchievementMgr>& schema);
+
+    const QuestSet<AchievementQuest>& Set() const { return m_QuestSet; }
+
+private:
+    void OnStart() override;
+
+    QuestSet<AchievementQuest> m_QuestSet;
+};

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "meta/quests/DailyQuest.h"
+#include "meta/quests/QuestBoard.h"
 
-/// The scene's manager of the daily quests.
-class DailyQuestMgr final : public Engine::Component {};
+/// The scene's daily quests, which are the same every day: those among its children whose rows are active.
+class DailyQuestMgr final : public QuestBoard<DailyQuest> {
+    void OnStart() override;
+};
