@@ -102,7 +102,7 @@ TEST_F(CheckContent, Units_AreHeldToWhatTheFightReliesOn) {
         {"Allies/Swordsman", R"(s/"xHigh": [0-9.]*/"xHigh": 1/)", "could not strike back"},
         {"Heroes/Hero0", R"(s/"priority": 1/"priority": 0/)", "able to interrupt"},
     };
-    Run(R"(cp -rL "$BUILD/content" copy && rm copy/templates/Enemies/Enemy21.json)");
+    Run(R"(cp -rL "$BUILD/content" copy && rm copy/templates/Enemies/Enemy21.json copy/templates/Maps/Frost.json)");
     for (const Case& change : cases) {
         Run("sed -i '" + change.edit + "' copy/templates/" + change.file + ".json");
     }
@@ -111,6 +111,7 @@ TEST_F(CheckContent, Units_AreHeldToWhatTheFightReliesOn) {
         EXPECT_THAT(result.output, Contains(AllOf(StartsWith("tables/"), HasSubstr(change.fault))));
     }
     EXPECT_THAT(result.output, Contains(StartsWith("templates/Enemies/Enemy21.json")));
+    EXPECT_THAT(result.output, Contains(StartsWith("templates/Maps/Frost.json")));
 
     Run(R"(sed -i 's/0.6, 0.7/0.6, 4/' copy/templates/Units/Unit.json)");
     EXPECT_THAT(Run("check-content --content copy").output, Contains(HasSubstr("on its own lane, and on no other")));

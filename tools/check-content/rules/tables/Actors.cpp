@@ -20,33 +20,15 @@ namespace {
 using Engine::Object;
 using Engine::Template;
 
-/// The chapters, from the first, whose enemies' templates must exist.
-constexpr int FinishedChapters = 6;
-
 /// The second tutorial sets the ultimate's cooldown a second after the hero's birth, and stops time at his "appear".
 constexpr float EarliestAppearance = 1.0f;
 
-void AddEnemiesOf(std::string_view waveTable, std::vector<const Row*>& rows) {
-    for (const Row* turn : RowsOf(waveTable)) {
-        for (std::string key : turn->Get<Texts>("EnemyId")) {
-            std::erase(key, ',');
-            if (const Row* enemy = FindUnit("Enemy", key)) {
-                rows.push_back(enemy);
-            }
-        }
+/// Each is reported under its own name, so that one missing template does not hide the faults of the others.
+void CheckTemplatesExist(Report& report, std::string_view table, std::string_view column) {
+    for (const Row* row : RowsOf(table)) {
+        const auto path = row->Get<std::string>(column);
+        report.Check(fmt::format("templates/{}.json", path), [&] { Template<>::Load(path); });
     }
-}
-
-std::vector<const Row*> FinishedRows() {
-    std::vector<const Row*> rows;
-    for (const std::vector<Row*>& some : {RowsOf("Ally"), RowsOf("Tower"), RowsOf("Hero")}) {
-        rows.insert(rows.end(), some.begin(), some.end());
-    }
-    for (int chapter = 0; chapter < FinishedChapters; ++chapter) {
-        AddEnemiesOf(WaveTableOf(chapter), rows);
-    }
-    AddEnemiesOf("ChapterX", rows);
-    return rows;
 }
 
 const Engine::RigAnimation& AnimationOf(const Object& root, std::string_view name) {
@@ -146,10 +128,10 @@ void CheckHero(const Row& row, const Object& root) {
 } // namespace
 
 void CheckActors(Report& report) {
-    for (const Row* row : FinishedRows()) {
-        const auto prefab = row->Get<std::string>("Prefab");
-        report.Check(fmt::format("templates/{}.json", prefab), [&] { Template<>::Load(prefab); });
+    for (const std::string_view table : {"Ally", "Enemy", "Tower", "Hero"}) {
+        CheckTemplatesExist(report, table, "Prefab");
     }
+    CheckTemplatesExist(report, "Chapter", "MapPrefab");
 
     for (const std::string_view table : {"Ally", "Enemy"}) {
         CheckRows(report, table, [](const Row& row) { WithTemplate(row, "Prefab", CheckUnit); });

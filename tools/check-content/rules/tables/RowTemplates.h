@@ -7,7 +7,7 @@
 /// For the rules about the templates that rows name.
 namespace CheckContent {
 
-/// Runs the rule on the template that the cell names, if that has been made.
+/// Runs the rule on the template that the cell names. A missing one is reported elsewhere.
 inline void WithTemplate(const Row& row, std::string_view column, void (*rule)(const Row&, const Engine::Object&)) {
     if (const auto source = Engine::Template<>::Find(row.Get<std::string>(column))) {
         rule(row, *source);
