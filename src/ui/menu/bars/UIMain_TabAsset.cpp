@@ -2,9 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "player/save/GameData.h"
+#include "ui/menu/LinkGoto.h"
 #include "ui/menu/OptionalView.h"
-#include "ui/menu/UIMain_TabView.h"
-#include "ui/menu/shop/UIMain_Shop.h"
 
 namespace {
 
@@ -16,12 +15,6 @@ CurrencySave& RequireCurrency(CurrencyType type) {
         Engine::Fail("the wallet has no currency {}", static_cast<int>(type));
     }
     return *currency;
-}
-
-void OpenShop(ShopStatus section) {
-    if (auto* tabs = GameCore::UI().Show<UIMain_TabView>()) {
-        tabs->ChangeStatus(TabViewStatus::Shop, nullptr, {section});
-    }
 }
 
 } // namespace
@@ -70,11 +63,11 @@ void UIMain_TabAsset::OnClick_Setting() const {
 }
 
 void UIMain_TabAsset::OpenShopGem() const {
-    OpenShop(ShopStatus::Gem);
+    LinkGoto::Goto(LinkGoto::Link::OpenShopGem);
 }
 
 void UIMain_TabAsset::OpenShopGold() const {
-    OpenShop(ShopStatus::Gold);
+    LinkGoto::Goto(LinkGoto::Link::OpenShopGold);
 }
 
 void UIMain_TabAsset::CheatGold() const {

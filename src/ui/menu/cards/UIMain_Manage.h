@@ -12,6 +12,11 @@ class BattleCard;
 class DetailCard;
 class SelectCard;
 
+/// The pages of the Manage tab, which a link hands to its view as the first parameter. The view has one page, and
+/// shows it whatever it is given.
+enum class ManageStatus { None = -1, Troop = 0, Hero = 1 };
+BOOST_DESCRIBE_ENUM(ManageStatus, None, Troop, Hero)
+
 using Pooling_CollectCard = Quorin::Pooling<CollectCard>;
 
 /// The menu's tab of cards: the deck, and under it the rest of the collection. It changes the player's records in

@@ -4,6 +4,7 @@
 #include "framework/views/UILoading.h"
 #include "services/ServiceSettings.h"
 #include "ui/ScreenTest.h"
+#include "ui/menu/BlankView.h"
 #include "ui/menu/UIMain_TabView.h"
 #include "ui/menu/bars/UIMain_TabAsset.h"
 #include "ui/menu/home/UIMain.h"
@@ -14,22 +15,6 @@
 using namespace testing;
 
 namespace {
-
-/// Stands in for a neighbouring view, and remembers what it was shown with.
-class BlankView : public Core::UIView {
-public:
-    void CloseUI() override { UIMgr().Close(GetObject().Name()); }
-
-    Core::ViewParameters shownWith;
-    int shows = 0;
-
-private:
-    void OnShow(Core::ViewCallback callBack, const Core::ViewParameters& parameters) override {
-        UIView::OnShow(std::move(callBack), parameters);
-        shownWith = parameters;
-        ++shows;
-    }
-};
 
 class HomeTest : public ScreenTest {
 protected:
