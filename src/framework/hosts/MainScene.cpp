@@ -60,6 +60,8 @@ void MainScene::OnModeStart() {
     BaseScene::OnModeStart();
     m_ChapterUnlock = GameData().ChapterBag.GetLastChapterUnlocked();
     Launch();
+    m_HasLaunched = true;
+    TakeTurns();
     Event().Subscribe(this, &MainScene::OnUIExitHandler);
     AnnounceNewDay();
 }
@@ -130,6 +132,7 @@ void MainScene::OnUIExitHandler(const Core::UIExitEventArgs& args) {
     } else if (name == ReceivedRewardView && m_OfflineRewardExited) {
         ShowUnlockOrDailyReward();
     }
+    TakeTurns();
 }
 
 void MainScene::ShowUnlockOrDailyReward() const {
@@ -143,6 +146,24 @@ void MainScene::ShowUnlockOrDailyReward() const {
 void MainScene::ShowDailyRewardIfDue() const {
     if (DailyRewardMgr() && DailyRewardMgr()->HasClaimableRewards()) {
         UI().Show(DailyRewardView);
+    }
+}
+
+void MainScene::AfterNews(Engine::Delegate<void()> action) {
+    auto* menu = dynamic_cast<MainScene*>(S().Get());
+    if (!menu) {
+        action();
+        return;
+    }
+    menu->m_AfterNews.push_back(std::move(action));
+    menu->TakeTurns();
+}
+
+void MainScene::TakeTurns() {
+    while (m_HasLaunched && !m_AfterNews.empty() && UI().ActivePopupView().empty()) {
+        const Engine::Delegate<void()> action = std::move(m_AfterNews.front());
+        m_AfterNews.pop_front();
+        action();
     }
 }
 

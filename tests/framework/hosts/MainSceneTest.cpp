@@ -27,6 +27,7 @@ constexpr char Offline[] = "UIMain_OfflineReward";
 constexpr char Received[] = "UIReward_Receive";
 constexpr char Unlock[] = "UIMain_Unlock";
 constexpr char Daily[] = "UIMain_DailyReward";
+constexpr char Gift[] = "Gift";
 
 class BlankPopup final : public Core::UIView {};
 
@@ -43,7 +44,7 @@ protected:
     MainSceneTest() {
         Register<BlankPopup>();
         WriteContent("templates/UI/UIMain_TabView.json", R"({"UIMain_TabView": {}})");
-        for (const char* name : {Offline, Received, Unlock, Daily}) {
+        for (const char* name : {Offline, Received, Unlock, Daily, Gift}) {
             WriteContent(fmt::format("templates/UI/{}.json", name), R"({"BlankPopup": {"type": "Popup"}})");
         }
     }
@@ -165,6 +166,45 @@ TEST_F(MainSceneTest, AllTheNews_ComeOneAfterTheOther) {
     Player().Unlock.lstComplete.push_back(1);
     Visit();
     EXPECT_THAT(Popups(), ElementsAre(Daily));
+}
+
+TEST_F(MainSceneTest, WhatOpensByItself_WaitsForTheNewsAndThenTakesOneTurnEach) {
+    FinishTutorial();
+    OpenSecondChapter();
+    Player().DailyReward.GetDay(1)->SetReady(true);
+    std::vector<std::string> turns;
+    const auto inTurn = [&turns](const char* name) {
+        return Engine::Unowned([&turns, name] {
+            turns.emplace_back(name);
+            GameCore::UI().Show(name);
+        });
+    };
+    {
+        // As the home screen's offer icon does while the routing shows the tab view.
+        Engine::Scope listening;
+        Engine::Scenes::Get().OnLoaded().Add(
+            {listening.Token(), [&](const std::string&) { MainScene::AfterNews(inTurn(Gift)); }});
+        Visit();
+    }
+    EXPECT_THAT(Popups(), ElementsAre(Unlock));
+    MainScene::AfterNews(inTurn(Received));
+
+    Close(Unlock);
+    EXPECT_THAT(Popups(), ElementsAre(Daily));
+    Close(Daily);
+    EXPECT_THAT(Popups(), ElementsAre(Gift));
+    Close(Gift);
+    EXPECT_THAT(Popups(), ElementsAre(Received));
+    EXPECT_THAT(turns, ElementsAre(Gift, Received));
+
+    // Without news, and outside the menu, the turn comes at once.
+    Close(Received);
+    MainScene::AfterNews(inTurn(Gift));
+    EXPECT_THAT(Popups(), ElementsAre(Gift));
+    Visit("Game");
+    int runs = 0;
+    MainScene::AfterNews(Engine::Unowned([&runs] { ++runs; }));
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MainSceneTest, NewDay_IsAnnouncedADayAfterTheLastAnnouncement) {

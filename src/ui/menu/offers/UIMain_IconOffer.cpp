@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema/Schema.h"
 #include "framework/core/GameCore.h"
+#include "framework/hosts/MainScene.h"
 #include "framework/text/DateTimeExtension.h"
 #include "player/save/GameData.h"
 #include "ui/menu/offers/UIMain_Offer.h"
@@ -19,7 +20,13 @@ void UIMain_IconOffer::OnEnable() {
         return;
     }
     OnTimeReach(0);
-    if (!std::exchange(m_Offer.Save().FirstShow, true)) {
+    if (!m_Offer.Save().FirstShow) {
+        MainScene::AfterNews({this, &UIMain_IconOffer::ShowFirstTime});
+    }
+}
+
+void UIMain_IconOffer::ShowFirstTime() {
+    if (IsActiveAndEnabled() && contentObj->IsActive() && !std::exchange(m_Offer.Save().FirstShow, true)) {
         OnClick();
     }
 }

@@ -5,7 +5,7 @@
 #include "ui/menu/offers/ShownOffer.h"
 
 /// The home screen's icon for the first offer that can be taken. Each time it is enabled it unlocks the offers that
-/// are due, and opens its offer if that has never opened by itself.
+/// are due, and opens its offer if that has never opened by itself: after the menu's news, in its turn.
 class UIMain_IconOffer final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<UIMain_IconOffer>& schema);
@@ -17,6 +17,9 @@ private:
     void OnStart() override;
     void OnDisable() override { m_Offer.CancelTimer(); }
     void OnDestroy() override;
+
+    /// Unless the icon has gone meanwhile, or its offer has opened once.
+    void ShowFirstTime();
 
     void OnTimeReach(int tick);
     void OnBuyOfferHandler(const BuyOfferEventArgs& event);
