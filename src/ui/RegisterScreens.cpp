@@ -14,6 +14,7 @@
 #include "ui/menu/chests/UIMain_Chest.h"
 #include "ui/menu/chests/UIMain_ShopChest.h"
 #include "ui/menu/home/RegisterHome.h"
+#include "ui/menu/quests/RegisterQuestPanels.h"
 #include "ui/menu/rewards/RegisterRewards.h"
 #include "ui/menu/shop/RegisterShop.h"
 
@@ -27,5 +28,6 @@ void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     registry.Add<UIChapter_Alert, UIChapter_NewHero>();
     registry.Add<TutorialGuide, TutorialOverlay, HandTutorial>();
     RegisterHomeClasses(registry);
+    RegisterQuestPanelsClasses(registry);
     registry.Add<UIMain_Chest, CardReward, CurrencyReward, UIMain_ShopSilverChest, UIMain_ShopGoldenChest>();
 }

@@ -9,8 +9,8 @@
 #include "services/App.h"
 #include "services/ServiceSettings.h"
 #include "services/store/RateMgr.h"
-#include "ui/menu/OptionalView.h"
 #include "ui/menu/home/MenuChapters.h"
+#include "ui/menu/quests/UIMain_Mission.h"
 #include "ui/menu/rewards/UIMain_DailyReward.h"
 #include "ui/menu/shop/UIMain_StaminaShop.h"
 
@@ -76,7 +76,7 @@ void UIMain_Main::OnClick_Rate() const {
 }
 
 void UIMain_Main::OnClick_Mission() const {
-    ShowOptionalView("UIMain_Mission");
+    OpenUI<UIMain_Mission>();
 }
 
 void UIMain_Main::OnClick_DailyReward() const {

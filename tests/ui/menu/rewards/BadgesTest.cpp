@@ -1,6 +1,3 @@
-#include "framework/hosts/BaseScene.h"
-#include "meta/badges/NotifiableMono.h"
-#include "meta/badges/NotifyMgr.h"
 #include "ui/menu/cards/CollectCard.h"
 #include "ui/menu/shop/ShopTest.h"
 
@@ -11,17 +8,6 @@ protected:
     BadgesTest() { EnterMenu(); }
 
     static void Refresh() { GameCore::Notify().ValidateAllNotifies(*BaseScene::S()); }
-
-    /// Of the first badge in or below the view's object of that path.
-    static bool IsLit(std::string_view view, std::string_view path) {
-        Refresh();
-        return GameCore::UI()
-            .GetView(view)
-            ->GetObject()
-            .Find(path)
-            ->GetComponentInChildren<NotifiableMono>()
-            ->IsNotify();
-    }
 
     static bool IsTabLit(std::string_view tab) { return IsLit("UIMain_TabView", fmt::format("Tabs/{}", tab)); }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "framework/hosts/BaseScene.h"
+#include "meta/badges/NotifiableMono.h"
+#include "meta/badges/NotifyMgr.h"
 #include "ui/ScreenTest.h"
 #include "ui/menu/UIMain_TabView.h"
 #include "ui/menu/shop/UIMain_Shop.h"
@@ -38,4 +41,15 @@ protected:
     static void SetGems(int amount) { Player().CurrencyBag.SetAmount(CurrencyType::Gem, static_cast<float>(amount)); }
 
     void AwaitPieces() { Wait(3.0f); }
+
+    /// Of the first badge in or below the view's object of that path, with every badge checked afresh.
+    static bool IsLit(std::string_view view, std::string_view path) {
+        GameCore::Notify().ValidateAllNotifies(*BaseScene::S());
+        return GameCore::UI()
+            .GetView(view)
+            ->GetObject()
+            .Find(path)
+            ->GetComponentInChildren<NotifiableMono>()
+            ->IsNotify();
+    }
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+class ClassRegistry;
+} // namespace Engine
+
+void RegisterQuestPanelsClasses(Engine::ClassRegistry& registry);
