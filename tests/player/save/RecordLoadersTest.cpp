@@ -92,6 +92,19 @@ TEST_F(RecordLoadersTest, ChapterProgress_CompletesTutorialsUnlocksAndStarterCar
     }
 }
 
+TEST_F(RecordLoadersTest, SlotThatNoCardCanHold_SendsTheCardBackToTheCollection) {
+    RestartWithSave(R"({"Asset": {"troops": [
+        {"id": "00", "isLock": false, "war": 4}, {"id": "10", "isLock": false, "war": 1},
+        {"id": "20", "isLock": false, "war": 1}, {"id": "30", "war": 2}, {"id": "40", "isLock": false, "war": -5},
+        {"id": "50", "isLock": false, "war": 3}]}})");
+    std::vector<int> slots;
+    for (const CardSave& card : Player().Asset.troops) {
+        slots.push_back(card.war);
+    }
+    EXPECT_THAT(slots, ElementsAre(-1, 1, -1, -1, -1, 3, -1));
+    EXPECT_THAT(Player().Asset.GetPositions(), ElementsAre(0, 2));
+}
+
 TEST_F(RecordLoadersTest, Stamina_RechargesOnceAndIsCutToItsCapacity) {
     const TimeSpan period = TimeSpan::FromMinutes(Setting(ConfigKey::StaminaRechargeMinute));
     const int recharge = Setting(ConfigKey::StaminaRechargeAmount);

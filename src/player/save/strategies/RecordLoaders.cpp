@@ -5,6 +5,8 @@
 #include "data/settings/ConfigKey.h"
 #include "player/save/SaveDefaults.h"
 
+#include <array>
+
 namespace {
 
 using KeyedList::AddIfMissing;
@@ -89,6 +91,7 @@ class RemoteConfigSaveLoader final : public BaseLoadStrategy<&SaveRoot::RemoteCo
 class AssetSaveLoader final : public BaseLoadStrategy<&SaveRoot::Asset, AssetSaveDefault> {
     void CompareAndFixByDefault(AssetSave& collection, const SaveRoot& root) const override {
         Reconcile(collection.troops, Default().troops, &CardSave::id);
+        FreeImpossibleSlots(collection);
 
         // Each starter card uses up one of the free slots, even if it is owned already.
         const std::vector<int> freeSlots = collection.GetPositions();
@@ -100,6 +103,25 @@ class AssetSaveLoader final : public BaseLoadStrategy<&SaveRoot::Asset, AssetSav
             for (CardSave* card : collection.GetStarterCards(chapterId)) {
                 card->NewUnlock(slot != freeSlots.end() ? *slot++ : CardSave::NoSlot);
             }
+        }
+    }
+
+    /// A slot beyond the deck, one that an earlier card holds, or one of a locked card would keep the card out of both
+    /// the deck and the collection on the screen, and in battle it would field a card that the deck does not show.
+    static void FreeImpossibleSlots(AssetSave& collection) {
+        std::array<bool, AssetSave::DeckSize> taken{};
+        for (CardSave& card : collection.troops) {
+            if (card.war == CardSave::NoSlot) {
+                continue;
+            }
+            const bool inDeck = card.war >= 0 && card.war < AssetSave::DeckSize;
+            if (inDeck && !card.isLock && !taken[card.war]) {
+                taken[card.war] = true;
+                continue;
+            }
+            Engine::Log::Warning(R"(The card "{}" cannot hold the deck slot {}; it leaves the deck)", card.id,
+                                 card.war);
+            card.war = CardSave::NoSlot;
         }
     }
 };
