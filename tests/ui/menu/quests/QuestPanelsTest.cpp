@@ -241,3 +241,27 @@ TEST_F(QuestPanels, PlayerQuest_PaysOnlyAFinishedStep_AndHidesWhenTheLineIsDone)
     Step();
     EXPECT_FALSE(QuestView().GetObject().IsActive());
 }
+
+TEST_F(QuestPanels, DailyRowWithoutAReward_IsLoggedAndPaysNothing) {
+    std::string rows;
+    for (int id = 0; id < 8; ++id) {
+        rows += fmt::format(R"({}{{"Id": {}, "Type": "", "Desc": "Quest/LogIn", "Active": true, "Goal": 1, "Param": "",
+                              "LootParams": [{}]}})",
+                            id == 0 ? "" : ",", id, id == LogIn ? "" : R"("Currency;Gem;10")");
+    }
+    WriteContent("tables/DailyQuest.json", fmt::format(R"({{"rows": [{}]}})", rows));
+    RestartWithSave(R"({"Tutorial": {"lstComplete": [1, 2]}})");
+    Player().DailyReward.GetDay(0)->SetTaken(true);
+    Offer(WelcomeGift).FirstShow = true;
+    EnterMenu();
+    OpenMissions();
+    ExpectError("DailyQuest 3 has no reward to show");
+    UIMain_DailyQuestRow& row = DailyRow(LogIn);
+    ASSERT_EQ(StyleOf(row), "claim");
+    const int gems = Balance(CurrencyType::Gem);
+    row.OnClick_Claim();
+    ExpectError("DailyQuest 3 has no reward");
+    EXPECT_EQ(Balance(CurrencyType::Gem), gems);
+    EXPECT_FALSE(IsOpen<UIReward_Receive>());
+    EXPECT_EQ(StyleOf(DailyRow(OpenTwoChests)), "go");
+}
