@@ -1,9 +1,11 @@
 #include "framework/events/BattleFlowEvents.h"
 #include "framework/events/EconomyEvents.h"
 #include "framework/events/EventMgr.h"
+#include "framework/events/ProgressEvents.h"
 #include "framework/hosts/BaseScene.h"
 #include "framework/text/DateTimeExtension.h"
 #include "framework/widgets/RichTextColorHelper.h"
+#include "meta/quests/PlayerQuest.h"
 #include "player/rewards/UIReward_Receive.h"
 #include "ui/menu/quests/UIMain_Achievement.h"
 #include "ui/menu/quests/UIMain_DailyQuest.h"
@@ -219,6 +221,12 @@ TEST_F(QuestPanels, PlayerQuest_PaysOnlyAFinishedStep_AndHidesWhenTheLineIsDone)
     Step();
     EXPECT_EQ(Balance(CurrencyType::Gold), gold);
     EXPECT_FALSE(IsOpen<UIReward_Receive>());
+
+    // However often the step is announced, the view hears its count once.
+    for (int time = 0; time < 3; ++time) {
+        Happen<QuestChangeStageEventArgs>(1, QuestType::Player, QuestStateEnum::Success);
+    }
+    EXPECT_EQ(view.Shown()->OnTrackerChangeValue().Count(), 1);
 
     Happen<CompleteWaveEventArgs>(0, 2);
     Step();
