@@ -16,7 +16,7 @@ std::vector<std::string> BaseQuestDescription::ParamsFor(int goal, std::string_v
 std::string BaseQuestDescription::ToString() const {
     std::string text = "<b>--- Quest Description ---</b>\n";
     for (const std::string& value : Params()) {
-        text += fmt::format("<b>{}</b>\n", value);
+        text += fmt::format("<b>{0}</b>\n", value);
     }
     return text + "\n";
 }

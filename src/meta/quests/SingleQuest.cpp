@@ -39,6 +39,9 @@ void SingleQuest::OnComplete(int trackerIndex, float value) {
 }
 
 void SingleQuest::ReceiveRewards() {
+    if (!Claimable()) {
+        return;
+    }
     SaveQuest().ReceiveReward = true;
     Pay(Row().LootParams);
 }

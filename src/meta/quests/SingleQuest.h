@@ -16,7 +16,8 @@ public:
     void OnTrackerChanged(int trackerIndex, float value) override;
     void OnComplete(int trackerIndex, float value) override;
 
-    /// Marks the reward as taken, grants it and shows it. The caller sees to it that the quest is `Claimable`.
+    /// Marks the reward as taken, grants it and shows it. Does nothing unless `Claimable`, so that an unfinished step
+    /// cannot be paid.
     void ReceiveRewards();
 
 protected:

@@ -19,6 +19,9 @@ constexpr int FightThreeBattles = 1;
 constexpr int LogIn = 3;
 constexpr int SpendGold = 6;
 
+// The step of the shipped quest line that counts finished daily quests.
+constexpr int FinishDailyQuests = 8;
+
 std::string Row(int id, std::string_view type, int goal, std::string_view more = R"("Active": true)",
                 std::string_view loot = R"("Currency;Gem;10")") {
     return fmt::format(R"({{"Id": {}, "Type": "{}", "Desc": "", "Goal": {}, "Param": "", "LootParams": [{}], {}}})", id,
@@ -67,8 +70,12 @@ TEST_F(Quests, CountedInTheBattleScene_AreClaimedInTheMenu) {
 TEST_F(Quests, Finished_StopCountingAndAnnounceThemselvesInEachScene) {
     const auto& completed = Heard<DailyQuestGoalCompleteEventArgs>();
     DailyQuest& quest = Listed(Start<DailyQuestMgr>(), OpenTwoChests);
+    Start<PlayerQuestMgr>();
     EXPECT_EQ(quest.SaveQuest().State, QuestStateEnum::Active);
-    OpenChests(3);
+    OpenChests(2);
+    // The completion that the chest's handler queues reaches the quest line within the same frame.
+    EXPECT_EQ(Player().PlayerQuest.GetQuest(FinishDailyQuests)->Goals[0].Tracker, 1.0f);
+    OpenChests(1);
     EXPECT_EQ(quest.Progress(), 1.0f);
     EXPECT_THAT(completed, ElementsAre(Field(&DailyQuestGoalCompleteEventArgs::QuestId, OpenTwoChests)));
 
@@ -133,6 +140,10 @@ TEST_F(Quests, Line_CountsEveryStepAtOnceAndShowsThemByPriority) {
                                Row(3, "Upgrade_Unit", 1, R"("Active": false, "Priority": 0)") + "," +
                                Row(4, "Upgrade_Unit", 1, R"("Active": true, "Priority": 2)"));
     auto& line = Start<PlayerQuestMgr>();
+    // An unfinished step pays nothing.
+    line.GetQuest()->ReceiveRewards();
+    EXPECT_FALSE(line.GetQuest()->ReceiveReward());
+    EXPECT_FALSE(GameCore::UI().GetActiveView<UIReward_Receive>());
     float reported = 0.0f;
     line.GetQuest()->OnTrackerChangeValue().Add(Engine::Unowned([&](int, float count) { reported = count; }));
     Happen<UpgradeUnitSuccessEventArgs>();

@@ -87,9 +87,13 @@ TEST_F(QuestGoals, Recount_CompletesAtEachStepFromTheTargetOnAndNeverFalls) {
 TEST_F(QuestGoals, UnreadableParameter_IsLoggedAndCountsNothing) {
     const BaseQuestGoal& chests = Listening("OpenChestGoal", "Wooden");
     ExpectError(R"(DailyQuest 0: its OpenChestGoal cannot read the Param "Wooden")");
+    // A chest is named by the whole text.
+    const BaseQuestGoal& listed = Listening("OpenChestGoal", "Golden,Silver");
+    ExpectError(R"(OpenChestGoal cannot read the Param "Golden,Silver")");
     const BaseQuestGoal& waves = Listening("ChapterCompleteGoal", "1");
     Happen<OpenChestSuccessEventArgs>(ChestType::Silver);
+    Happen<OpenChestSuccessEventArgs>(ChestType::Golden);
     Happen<CompleteWaveEventArgs>(0, 0);
     ExpectError("ChapterCompleteGoal cannot read");
-    EXPECT_EQ(chests.Tracker() + waves.Tracker(), 0.0f);
+    EXPECT_EQ(chests.Tracker() + listed.Tracker() + waves.Tracker(), 0.0f);
 }

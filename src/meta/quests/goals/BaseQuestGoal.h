@@ -48,9 +48,10 @@ protected:
     /// One value of `Params`. One that is missing or unreadable is logged and none, and the goal then counts nothing.
     std::optional<int> IntParam(int index) const;
 
+    /// The first value, or with `isWhole` the whole text, as a name or a number of the enum.
     template <class E>
-    std::optional<E> EnumParam() const {
-        const std::optional<E> value = EnumExtensions::TryToEnum<E>(Param(0));
+    std::optional<E> EnumParam(bool isWhole = false) const {
+        const std::optional<E> value = EnumExtensions::TryToEnum<E>(isWhole ? m_Params : Param(0));
         if (!value) {
             LogUnreadableParams();
         }

@@ -31,7 +31,7 @@ void ConsumeCurrencyGoal::OnEvent(const ConsumeCurrencyEventArgs& args) {
 }
 
 void OpenChestGoal::OnActivate() {
-    m_RequireChestType = Params().empty() ? std::nullopt : EnumParam<ChestType>();
+    m_RequireChestType = Params().empty() ? std::nullopt : EnumParam<ChestType>(true);
     EventGoal::OnActivate();
 }
 

@@ -23,7 +23,7 @@ class ConsumeCurrencyGoal final : public EventGoal<ConsumeCurrencyEventArgs> {
     void OnEvent(const ConsumeCurrencyEventArgs& args) override;
 };
 
-/// Openings of that `ChestType`, or of any chest without one.
+/// Openings of the `ChestType` that the whole text names, or of any chest without one.
 class OpenChestGoal final : public EventGoal<OpenChestSuccessEventArgs> {
     void OnActivate() override;
     bool Counts(const OpenChestSuccessEventArgs& args) const override;
