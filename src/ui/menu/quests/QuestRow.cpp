@@ -62,8 +62,14 @@ void QuestRowParts::ShowReward(const LootParams* reward, const Quest& quest) {
     }
     const RewardItemSlotHandler& handler = BaseScene::S()->ItemSlotHandler();
     const LootPtr loot = GameCore::Loot().Factory().CreateLoot(*reward);
+    if (m_ItemSlot && m_SlotType != loot->LootType()) {
+        // A tier that pays another kind of reward needs that kind's slot.
+        Engine::Destroy(m_ItemSlot->GetObject());
+        m_ItemSlot = nullptr;
+    }
     if (!m_ItemSlot) {
         m_ItemSlot = handler.CreateSlot(*m_LootLoader, loot, *m_LootHolder);
+        m_SlotType = loot->LootType();
     } else {
         m_ItemSlot->SetActive(true);
         handler.SetupItemFromLoot(m_ItemSlot, loot);

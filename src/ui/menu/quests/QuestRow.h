@@ -3,6 +3,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "framework/types/LootParams.h"
+#include "framework/types/LootType.h"
 
 #include <string_view>
 
@@ -37,8 +38,8 @@ public:
     bool IsComplete() const;
 
 protected:
-    /// The slot is made for the first reward that the row shows, and filled again with each later one. A row without
-    /// a reward is logged and shows none.
+    /// The slot is made for the first reward that the row shows, and filled again with each later one of its kind. A
+    /// row without a reward is logged and shows none.
     void ShowReward(const LootParams* reward, const Quest& quest);
     void ShowSentence(const Quest& quest, std::string_view term) const;
     void ShowProgress(float fraction, float tracker, int goal) const;
@@ -56,6 +57,7 @@ private:
     Engine::Ref<Engine::Object> m_Complete;
     Engine::Ref<Engine::Object> m_ProgessComplete;
     Engine::Ref<UIItemSlot> m_ItemSlot;
+    LootType m_SlotType = LootType::None;
 };
 
 template <class Row, class T>

@@ -161,7 +161,7 @@ TEST_F(QuestPanels, Go_FollowsTheQuestsLinkAndClosesTheMissions_OrSaysComingSoon
 TEST_F(QuestPanels, AchievementRow_ClaimsOneTierAtATime_UntilComplete) {
     WriteContent("tables/Achievement.json", R"({"rows": [
         {"Id": 0, "Type": "Win_Battle", "Desc": "Quest/WinBattles", "Active": true, "Goal": 50, "Param": "", "LootParams": ["Currency;Gem;20"]},
-        {"Id": 0, "Type": "Win_Battle", "Desc": "Quest/WinBattles", "Active": true, "Goal": 100, "Param": "", "LootParams": ["Currency;Gold;40"]}]})");
+        {"Id": 0, "Type": "Win_Battle", "Desc": "Quest/WinBattles", "Active": true, "Goal": 100, "Param": "", "LootParams": ["Stamina;5"]}]})");
     RestartWithSave(
         R"({"Tutorial": {"lstComplete": [1, 2]}, "Achievement": {"Achievements": [{"Id": 0, "Tracker": 120}]}})");
     Player().DailyReward.GetDay(0)->SetTaken(true);
@@ -180,10 +180,15 @@ TEST_F(QuestPanels, AchievementRow_ClaimsOneTierAtATime_UntilComplete) {
     EXPECT_EQ(Balance(CurrencyType::Gem), gems + 20);
     EXPECT_THAT(Texts(), IsSupersetOf({"Win 100 battles", "120/100"}));
 
-    const int gold = Balance(CurrencyType::Gold);
+    // The second tier's reward is of another kind, and has a slot of its own.
+    const auto slots = [&row] { return row.GetObject().GetComponentsInChildren<UIItemSlot>(Engine::Search::All); };
+    Step();
+    ASSERT_EQ(slots().size(), 1u);
+    EXPECT_EQ(slots()[0]->GetObject().Name(), "StaminaSlot");
+    const int stamina = Player().Stamina.Amount;
     row.OnClick_Claim();
     EXPECT_EQ(StyleOf(row), "complete");
-    EXPECT_EQ(Balance(CurrencyType::Gold), gold + 40);
+    EXPECT_EQ(Player().Stamina.Amount, stamina + 5);
     EXPECT_THAT(Texts(), Contains("120/100"));
     EXPECT_FALSE(IsLit("UIMain_Mission", "Board/Content/Tabs/Achievements"));
 }
