@@ -17,4 +17,8 @@ struct ServiceSettings : Engine::Facility<ServiceSettings> {
 
     /// Without the endpoint's path.
     std::string flagServerAddress;
+
+    /// The players' group page, in the social network app's own link scheme and on the web.
+    std::string groupAppAddress;
+    std::string groupWebAddress;
 };

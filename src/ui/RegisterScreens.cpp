@@ -16,6 +16,8 @@
 #include "ui/menu/home/RegisterHome.h"
 #include "ui/menu/quests/RegisterQuestPanels.h"
 #include "ui/menu/rewards/RegisterRewards.h"
+#include "ui/menu/settings/UIMain_Language.h"
+#include "ui/menu/settings/UIMain_Setting.h"
 #include "ui/menu/shop/RegisterShop.h"
 
 void RegisterScreensClasses(Engine::ClassRegistry& registry) {
@@ -29,5 +31,6 @@ void RegisterScreensClasses(Engine::ClassRegistry& registry) {
     registry.Add<TutorialGuide, TutorialOverlay, HandTutorial>();
     RegisterHomeClasses(registry);
     RegisterQuestPanelsClasses(registry);
+    registry.Add<UIMain_Setting, UIMain_Language, UIMain_LanguageItem>();
     registry.Add<UIMain_Chest, CardReward, CurrencyReward, UIMain_ShopSilverChest, UIMain_ShopGoldenChest>();
 }

@@ -39,6 +39,20 @@ TEST_F(CheckContent, NamesEveryBrokenFileWithThePlaceInIt) {
     EXPECT_THAT(result.output, Contains(EndsWith(" " + std::to_string(std::size(cases)) + " faults")));
 }
 
+TEST_F(CheckContent, Translations_MustHaveEveryTermAndTheEnglishPlaceholders_InCharactersThatAFontHas) {
+    Run(R"(cp -rL "$BUILD/content" copy)");
+    Run(R"(sed -i '/"Settings\/Title"/d; /"YouWereOfflineTime"/s/{0}/{1}/; /"Settings\/Language"/s/Язык/Язык 木/' )"
+        "copy/terms/Russian.json");
+    const Result result = Run("check-content --content copy");
+    EXPECT_EQ(result.status, 1);
+    for (const std::string fault : {R"(Russian.json: "Settings/Title": the term is missing)",
+                                    R"(Russian.json: "YouWereOfflineTime": its placeholders differ)",
+                                    R"(Russian.json: "Settings/Language": no font has the character U+6728)"}) {
+        EXPECT_THAT(result.output, Contains(HasSubstr(fault)));
+    }
+    EXPECT_THAT(result.output, Contains(EndsWith(" 3 faults")));
+}
+
 TEST_F(CheckContent, WrongFolder_IsNoSuccess) {
     ExpectRefusal("check-content --content nowhere", "there is no folder nowhere");
 

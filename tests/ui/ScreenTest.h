@@ -34,7 +34,10 @@ protected:
         const Names names = Controls();
         const auto found = std::ranges::find(names, control);
         ASSERT_NE(found, names.end()) << control << " is not among " << testing::PrintToString(names);
-        const Engine::Vec2 pixel = Engine::ReachableButtons()[found - names.begin()].windowPixel;
+        TapAt(Engine::ReachableButtons()[found - names.begin()].windowPixel);
+    }
+
+    void TapAt(Engine::Vec2 pixel) {
         Engine::Pointer::Get().Down(pixel);
         Step();
         Engine::Pointer::Get().Up(pixel);

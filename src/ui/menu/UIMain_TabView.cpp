@@ -1,7 +1,6 @@
 #include "ui/menu/UIMain_TabView.h"
 
 #include "framework/widgets/UIToast_Message.h"
-#include "ui/menu/OptionalView.h"
 #include "ui/menu/bars/TabItem.h"
 #include "ui/menu/bars/UIMain_TabAsset.h"
 
@@ -52,7 +51,7 @@ void UIMain_TabView::ChangeStatus(TabViewStatus status, Core::ViewCallback callB
     }
     m_Status = status;
     if (const Page* page = std::ranges::find(Pages, status, &Page::tab); page != std::end(Pages)) {
-        ShowOptionalView(page->view, std::move(callBack), std::move(parameters));
+        OpenUI(page->view, std::move(callBack), std::move(parameters));
         OpenUI<UIMain_TabAsset>();
         CloseOtherPages(UIMgr(), status);
     }

@@ -1,25 +1,13 @@
 #include "ui/battle/results/PauseViews.h"
 
 #include "engine/time/Time.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/core/GameCore.h"
 #include "framework/events/BattleFlowEvents.h"
 #include "framework/events/EventMgr.h"
+#include "ui/SoundSwitches.h"
 #include "ui/battle/BattleExit.h"
 
-namespace {
-
-template <class Player>
-bool IsSwitchedOn() {
-    return !GameCore::Audio().GetAudioPlayer<Player>()->Mute();
-}
-
-void ShowEither(bool isOn, Engine::Object& on, Engine::Object& off) {
-    on.SetActive(isOn);
-    off.SetActive(!isOn);
-}
-
-} // namespace
+using SoundSwitches::ShowEither;
 
 void PausingView::Describe(Engine::Schema<PausingView>& schema) {
     schema.Extends<UIView>();
@@ -56,8 +44,8 @@ void UIChapter_Pause::Describe(Engine::Schema<UIChapter_Pause>& schema) {
 }
 
 void UIChapter_Pause::OnInit() {
-    isSFX = IsSwitchedOn<Core::SoundAudioPlayer>();
-    isBGM = IsSwitchedOn<Core::MusicAudioPlayer>();
+    isSFX = SoundSwitches::IsSoundOn();
+    isBGM = SoundSwitches::IsMusicOn();
     UISFX();
     UIBGM();
 }
@@ -75,14 +63,13 @@ void UIChapter_Pause::OnClick_Home() {
 void UIChapter_Pause::ToggleSFX() {
     isSFX = !isSFX;
     UISFX();
-    GameCore::Audio().SetMute<Core::SoundAudioPlayer>(!isSFX);
-    GameCore::Audio().SetMute<Core::UISoundAudioPlayer>(!isSFX);
+    SoundSwitches::SetSound(isSFX);
 }
 
 void UIChapter_Pause::ToggleBGM() {
     isBGM = !isBGM;
     UIBGM();
-    GameCore::Audio().SetMute<Core::MusicAudioPlayer>(!isBGM);
+    SoundSwitches::SetMusic(isBGM);
 }
 
 void UIChapter_Pause::UISFX() const {

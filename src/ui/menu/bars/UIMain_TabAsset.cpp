@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "player/save/GameData.h"
 #include "ui/menu/LinkGoto.h"
-#include "ui/menu/OptionalView.h"
+#include "ui/menu/settings/UIMain_Setting.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void UIMain_TabAsset::OnGemChanged(float value) {
 }
 
 void UIMain_TabAsset::OnClick_Setting() const {
-    ShowOptionalView("UIMain_Setting");
+    OpenUI<UIMain_Setting>();
 }
 
 void UIMain_TabAsset::OpenShopGem() const {
