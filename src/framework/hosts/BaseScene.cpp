@@ -57,10 +57,6 @@ RewardItemSlotHandler& BaseScene::ItemSlotHandler() const {
     return *itemSlotHandler;
 }
 
-bool BaseScene::HasView(std::string_view name) {
-    return static_cast<bool>(Engine::Template<>::Find(fmt::format("UI/{}", name)));
-}
-
 void BaseScene::OnCreate() {
     Current::Get().m_Self = this;
     if (iconDatabase) {

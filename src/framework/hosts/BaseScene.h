@@ -43,9 +43,6 @@ public:
     const Engine::Ref<::DailyRewardMgr>& DailyRewardMgr() const { return dailyRewardMgr; }
     const Engine::Ref<::AchievementMgr>& AchievementMgr() const { return achievementMgr; }
 
-    /// Whether the content has a template for that view. A host does without a view that it lacks.
-    static bool HasView(std::string_view name);
-
 protected:
     /// Needs the tables built and the save loaded. An override of any of the four calls it too.
     void OnModeStart() override;
