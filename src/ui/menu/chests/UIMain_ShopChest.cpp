@@ -6,17 +6,16 @@
 #include "engine/time/TrustedClock.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameCore.h"
-#include "framework/text/CurrencyExtension.h"
 #include "framework/text/DateTimeExtension.h"
 #include "framework/timers/TimeMgr.h"
 #include "framework/widgets/RichTextColorHelper.h"
-#include "framework/widgets/UIToast_Message.h"
 #include "player/save/GameData.h"
 #include "services/App.h"
 #include "services/advertising/AdMgr.h"
 #include "ui/AdOffers.h"
 #include "ui/menu/chests/ChestDrops.h"
 #include "ui/menu/chests/UIMain_Chest.h"
+#include "ui/menu/shop/GemPayment.h"
 
 using Engine::Format;
 using Engine::TimeSpan;
@@ -119,19 +118,14 @@ void UIMain_ShopChest::SetupView() {
 // Paying
 
 void UIMain_ShopChest::OnClick_Open() {
-    CurrencyBagSave& wallet = GameData::S()->CurrencyBag;
-    const auto cost = static_cast<float>(m_Data->Cost);
     if (m_FreeClaimable) {
         OpenFreeChest();
     } else if (m_KeyClaimable) {
         // Past the wallet, since keys raise no consume event.
         m_Currency->Subtract(KeysPerChest, true);
         OpenChest();
-    } else if (wallet.HasEnough(::CurrencyType::Gem, cost)) {
-        wallet.SubtractAmount(::CurrencyType::Gem, cost);
+    } else if (TryPayGems(m_Data->Cost)) {
         OpenChest();
-    } else {
-        GameCore::UI().ForceShow<Core::UIToast_Message>(nullptr, {CurrencyExtension::NotEnough(::CurrencyType::Gem)});
     }
 }
 
