@@ -17,8 +17,10 @@ void UIComm_Stamina::Describe(Engine::Schema<UIComm_Stamina>& schema) {
 void UIComm_Stamina::OnStart() {
     const GeneralTable& general = Database::S()->General();
     m_Capacity = general.Int(ConfigKey::StaminaCapacity);
-    m_TmpRecharge->SetFormat("+{0}/{1} {2}", general.Int(ConfigKey::StaminaRechargeAmount),
-                             general.Int(ConfigKey::StaminaRechargeMinute), Engine::Translate("General/Minutes"));
+    m_RechargeAmount = general.Int(ConfigKey::StaminaRechargeAmount);
+    m_RechargeTime = general.Int(ConfigKey::StaminaRechargeMinute);
+    ShowRecharge();
+    Engine::Localization::Get().OnLanguageChanged().Add({this, &UIComm_Stamina::ShowRecharge});
 
     m_GameData = GameData::S();
     m_GameData->Stamina.AddListener({this, &UIComm_Stamina::OnChangedValue});
@@ -30,6 +32,10 @@ void UIComm_Stamina::OnDestroy() {
     if (m_GameData) {
         m_GameData->Stamina.RemoveListener({this, &UIComm_Stamina::OnChangedValue});
     }
+}
+
+void UIComm_Stamina::ShowRecharge() const {
+    m_TmpRecharge->SetFormat("+{0}/{1} {2}", m_RechargeAmount, m_RechargeTime, Engine::Translate("General/Minutes"));
 }
 
 void UIComm_Stamina::OnChangedValue(float value) {

@@ -20,10 +20,14 @@ private:
     void OnDestroy() override;
 
     void OnChangedValue(float value);
+    /// Also at each change of language.
+    void ShowRecharge() const;
 
     Engine::Ref<Engine::Text> m_TmpAmount;
     Engine::Ref<Engine::Text> m_TmpRecharge;
 
     Engine::Ref<GameData> m_GameData;
     int m_Capacity = 0;
+    int m_RechargeAmount = 0;
+    int m_RechargeTime = 0;
 };

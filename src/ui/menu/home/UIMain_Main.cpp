@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/settings/ConfigKey.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constant.h"
 #include "framework/views/UILoading.h"
@@ -34,6 +35,7 @@ void UIMain_Main::Describe(Engine::Schema<UIMain_Main>& schema) {
 void UIMain_Main::OnInit() {
     m_ChapterNumber = MenuChapters::LastUnlocked();
     ShowChapter();
+    Engine::Localization::Get().OnLanguageChanged().Add({this, &UIMain_Main::ShowChapter});
 }
 
 void UIMain_Main::OnShow(Core::ViewCallback callBack, const Core::ViewParameters& parameters) {

@@ -1,6 +1,7 @@
 #include "ui/menu/offers/OfferPack.h"
 
 #include "engine/scene/schema/Schema.h"
+#include "engine/text/Localization.h"
 #include "framework/core/GameCore.h"
 #include "framework/widgets/UIToast_Message.h"
 #include "ui/menu/offers/UIMain_Offer.h"
@@ -34,7 +35,8 @@ void OfferPack::Set(UIMain_ShopOffer& section, int id) {
     m_Offer.StartTimer({this, &OfferPack::OnTimeReach});
     OnTimeReach(0);
 
-    txtName->SetText(m_Offer.NameText());
+    OnLocalize();
+    Engine::Localization::Get().OnLanguageChanged().Add({this, &OfferPack::OnLocalize});
     txtXValueActive->SetText(m_Offer.ValueText());
     txtXValueUnActive->SetText(m_Offer.ValueText());
     itemSlots = m_Offer.CreateSlots(*m_ItemSet, *m_RootContent);
@@ -64,6 +66,11 @@ void OfferPack::OnBuyOfferHandler(const BuyOfferEventArgs& event) {
     if (event.id == m_Offer.Id()) {
         ReLoad();
     }
+}
+
+void OfferPack::OnLocalize() const {
+    txtName->SetText(m_Offer.NameText());
+    txtLimit->SetText(m_Offer.LimitText());
 }
 
 void OfferPack::ReLoad() {

@@ -22,6 +22,8 @@ private:
 
     void OnTimeReach(int tick);
     void OnBuyOfferHandler(const BuyOfferEventArgs& event);
+    /// The name and the limit, at first and at each change of language. The time follows with the next second.
+    void OnLocalize() const;
     void ReLoad();
     void LoadUIInBuy() const;
 

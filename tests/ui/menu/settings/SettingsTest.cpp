@@ -120,14 +120,20 @@ TEST_F(SettingsTest, LanguageList_NamesEachLanguageInItself_AndMarksTheCurrentOn
 }
 
 TEST_F(SettingsTest, ChoosingALanguage_RewritesEveryText_AndIsRemembered) {
-    OpenSettings();
+    // The shop's cards, the home screen and the top bar are all made before the change.
+    EnterMenu();
+    OpenTab(TabViewStatus::Shop);
+    OpenTab(TabViewStatus::Battle);
+    Tap("Settings");
+    Wait(0.5f);
     int heard = 0;
     Engine::Localization::Get().OnLanguageChanged().Add({this, [&] { ++heard; }});
     int choices = 0;
     for (const auto& [row, language, words] :
-         {std::tuple{"Deutsch", "German", Names{"Einstellungen", "Ton", "An", "Sprache", "Deutsch", "Kampf"}},
+         {std::tuple{"Deutsch", "German",
+                     Names{"Einstellungen", "Ton", "An", "Sprache", "Deutsch", "Kampf", "Kapitel 1"}},
           std::tuple{"Deutsch", "German", Names{"Einstellungen", "Deutsch"}},
-          std::tuple{"Русский", "Russian", Names{"Настройки", "Звук", "Язык", "Русский", "В бой"}}}) {
+          std::tuple{"Русский", "Russian", Names{"Настройки", "Звук", "Язык", "Русский", "В бой", "Глава 1"}}}) {
         SCOPED_TRACE(language);
         OpenLanguages();
         TapRow(row);
@@ -137,6 +143,12 @@ TEST_F(SettingsTest, ChoosingALanguage_RewritesEveryText_AndIsRemembered) {
         EXPECT_THAT(Texts(), IsSupersetOf(words));
         EXPECT_EQ(Engine::Preferences::GetString("Language"), language);
     }
+    const int minutes = Database::S()->General().Int(ConfigKey::StaminaRechargeMinute);
+    EXPECT_THAT(Texts(), Contains(testing::EndsWith(fmt::format("/{} мин", minutes))));
+
+    Tap("Close");
+    OpenTab(TabViewStatus::Shop);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Подарок новичку", "Получено: 0/1"}));
 }
 
 TEST_F(SettingsTest, GroupPage_IsAskedForInTheAppAndOnTheWeb_AndIsHiddenWithoutAnAddress) {
