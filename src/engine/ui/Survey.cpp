@@ -48,16 +48,16 @@ void ForEachItem(Visit visit) {
 
 } // namespace
 
-std::vector<ReachableButton> ReachableButtons() {
+std::vector<ReachableButton> ReachableButtons(const std::function<bool(const Button&)>& wanted) {
     std::vector<ReachableButton> found;
     if (!Pointer::Get().IsEnabled()) {
         return found;
     }
-    ForEachItem([&found](const Canvas& canvas, const CanvasContents::Item& item, const Look& look) {
+    ForEachItem([&found, &wanted](const Canvas& canvas, const CanvasContents::Item& item, const Look& look) {
         const Object* taker = item.part->TakesTouches() ? ClickTaker(&item.widget->GetObject()) : nullptr;
         Button* button = taker ? taker->GetComponent<Button>() : nullptr;
         const Rect area = ShownRect(canvas, *item.widget, look);
-        if (!button || !button->AcceptsClicks() || area.IsEmpty() ||
+        if (!button || !button->AcceptsClicks() || area.IsEmpty() || (wanted && !wanted(*button)) ||
             std::ranges::count(found, button, &ReachableButton::button) > 0) {
             return;
         }

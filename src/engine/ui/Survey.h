@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
+#include <functional>
+
 /// What the player can see and touch at this moment, for tools and tests. None of it is for the frame loop.
 namespace Engine {
 
@@ -13,8 +15,9 @@ struct ReachableButton {
     Vec2 windowPixel{0.0f};
 };
 
-/// The buttons that accept clicks and are not wholly covered, clipped away or off screen, in drawing order.
-std::vector<ReachableButton> ReachableButtons();
+/// The buttons that accept clicks and are not wholly covered, clipped away or off screen, in drawing order. Looking
+/// for a point to tap is the slow part, so `wanted` may pass over the buttons that the caller has no use for.
+std::vector<ReachableButton> ReachableButtons(const std::function<bool(const Button&)>& wanted = {});
 
 /// The graphics that are not transparent, collapsed, clipped away or off screen, in drawing order. Being covered by
 /// another makes no difference.
