@@ -22,6 +22,7 @@ void UIMain_Main::Describe(Engine::Schema<UIMain_Main>& schema) {
     schema.Required("tmpBattleStamina", &UIMain_Main::m_TmpBattleStamina);
     schema.Required("battleButton", &UIMain_Main::m_BattleButton);
     schema.Required("lockedNotice", &UIMain_Main::m_LockedNotice);
+    schema.Required("lockedIsland", &UIMain_Main::m_LockedIsland);
     schema.Field("onNext", &UIMain_Main::m_OnNext);
     schema.Field("onPrev", &UIMain_Main::m_OnPrev);
     schema.Operation("OnClick_Next", &UIMain_Main::OnClick_Next);
@@ -60,6 +61,7 @@ void UIMain_Main::ShowChapter() const {
     const bool isOpen = chapter && chapter->Status >= ChapterStatus::Open;
     m_BattleButton->SetActive(isOpen);
     m_LockedNotice->SetActive(!isOpen);
+    m_LockedIsland->SetActive(!isOpen);
 }
 
 void UIMain_Main::OnClick_Battle() const {

@@ -36,6 +36,8 @@ private:
     Engine::Ref<Engine::Object> m_BattleButton;
     /// Takes the battle button's place.
     Engine::Ref<Engine::Object> m_LockedNotice;
+    /// Chains the island of a locked chapter.
+    Engine::Ref<Engine::Object> m_LockedIsland;
     Engine::Calls<> m_OnNext;
     Engine::Calls<> m_OnPrev;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/services/LinkOpener.h"
+#include "engine/ui/Survey.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/views/UILoading.h"
 #include "services/ServiceSettings.h"
@@ -37,6 +38,13 @@ protected:
         }
         Engine::Scenes::Get().Load("Main");
         Wait(0.5f);
+    }
+
+    /// The chains that lie over a locked chapter's island.
+    static bool IsChained() {
+        return std::ranges::any_of(Engine::VisibleGraphics(), [](const Engine::Graphic* graphic) {
+            return graphic->GetObject().Name() == "Chained";
+        });
     }
 
     void ReachAnnounced(int chapterId) {
@@ -103,13 +111,14 @@ TEST_F(HomeTest, TopBar_ShowsTheBalancesAtOnce_AndFollowsThem) {
     EXPECT_THAT(Texts(), IsSupersetOf(Names{"12000", "10349", fmt::format("{}/{}", capacity + 2, capacity)}));
 }
 
-TEST_F(HomeTest, Picker_StartsAtTheLastOpenChapter_StopsAtBothEnds_AndOffersNoLockedBattle) {
+TEST_F(HomeTest, Picker_StartsAtTheLastOpenChapter_StopsAtBothEnds_AndChainsALockedOne) {
     ReachAnnounced(1);
     EXPECT_THAT(Texts(), Contains("Chapter 2"));
     Tap("Prev");
     Tap("Prev");
     EXPECT_THAT(Texts(), Contains("Chapter 1"));
     EXPECT_EQ(std::ranges::count(Controls(), "Battle"), 2);
+    EXPECT_FALSE(IsChained());
 
     const int count = Player().ChapterBag.Count();
     for (int taps = 0; taps <= count; ++taps) {
@@ -117,6 +126,7 @@ TEST_F(HomeTest, Picker_StartsAtTheLastOpenChapter_StopsAtBothEnds_AndOffersNoLo
     }
     EXPECT_THAT(Texts(), Contains(fmt::format("Chapter {}", count)));
     EXPECT_EQ(std::ranges::count(Controls(), "Battle"), 1) << "only the tab should be left";
+    EXPECT_TRUE(IsChained());
 }
 
 TEST_F(HomeTest, Battle_TakesItsStaminaAndEntersTheChosenChapter_OrOffersMoreAndChangesNothing) {
