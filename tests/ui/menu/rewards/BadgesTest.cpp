@@ -3,6 +3,18 @@
 
 namespace {
 
+/// Holds when told to, and counts how often it is asked.
+class ProbeCondition final : public NotifyCondition {
+public:
+    bool Validate(BaseScene&) const override {
+        ++asked;
+        return holds;
+    }
+
+    bool holds = false;
+    mutable int asked = 0;
+};
+
 class BadgesTest : public ShopTest {
 protected:
     BadgesTest() { EnterMenu(); }
@@ -74,4 +86,28 @@ TEST_F(BadgesTest, NewBadge_IsUnlitUntilTheNextRefresh_AndFollowsTheAdvertisemen
     Engine::LocalAdvertising::Current().SetOutcome(Engine::AdOutcome::Unavailable);
     Step(90);
     EXPECT_FALSE(badge.IsNotify());
+}
+
+TEST_F(BadgesTest, Badge_AsksItsConditionsInOrder_SkipsOnesThatAreGone_AndStopsAtTheFirstThatHolds) {
+    Register<ProbeCondition>();
+    Engine::Object& object = Make(R"({
+        "Image": {}, "NotifiableMono": {"notiImage": ".", "conditions": ["Gone", "First", "Second"]},
+        "children": {"Gone": {"ProbeCondition": {}}, "First": {"ProbeCondition": {}}, "Second": {"ProbeCondition": {}}}})");
+    const NotifiableMono& badge = *object.GetComponent<NotifiableMono>();
+    ProbeCondition& first = *object.Find("First")->GetComponent<ProbeCondition>();
+    ProbeCondition& second = *object.Find("Second")->GetComponent<ProbeCondition>();
+    Engine::Destroy(*object.Find("Gone"));
+    Step();
+    first.asked = second.asked = 0;
+
+    Refresh();
+    EXPECT_FALSE(badge.IsNotify());
+    second.holds = true;
+    Refresh();
+    EXPECT_TRUE(badge.IsNotify());
+    first.holds = true;
+    Refresh();
+    EXPECT_TRUE(badge.IsNotify());
+    EXPECT_EQ(first.asked, 3);
+    EXPECT_EQ(second.asked, 2);
 }
