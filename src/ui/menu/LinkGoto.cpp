@@ -39,7 +39,7 @@ void OpenOfflineReward() {
 }
 
 /// Built at the first link that is followed, and never changed.
-const std::map<Link, std::function<void()>>& Links() {
+const std::map<Link, std::function<void()>>& link2Action() {
     static const std::map<Link, std::function<void()>> links{
         {Link::OpenShopChest, [] { SelectTab(TabViewStatus::Shop, {ShopStatus::Chest}); }},
         {Link::OpenShopGem, [] { SelectTab(TabViewStatus::Shop, {ShopStatus::Gem}); }},
@@ -57,8 +57,8 @@ const std::map<Link, std::function<void()>>& Links() {
 } // namespace
 
 bool LinkGoto::Goto(Link link) {
-    const auto found = Links().find(link);
-    if (found == Links().end()) {
+    const auto found = link2Action().find(link);
+    if (found == link2Action().end()) {
         return false;
     }
     Engine::Log::Info("{}", Engine::EnumName(link).value_or(""));
