@@ -1,5 +1,7 @@
 #include "battle/affixes/ChapterAffixFactory.h"
 #include "battle/shipped/FightTest.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/BattleNoticeEvents.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -30,6 +32,7 @@ protected:
 TEST_F(FirstChaptersTest, FirstChapter_IsWonByASensiblePlayerWhoLeavesHalfwayAndResumes) {
     StartChapter(0);
     DismissHero();
+    EXPECT_TRUE(GameCore::Audio().GetAudioPlayer<Core::MusicAudioPlayer>()->IsPlaying());
     for (int wave = 0; wave < 3; ++wave) {
         Prepare();
         ASSERT_EQ(FightWave(), Outcome::WaveCleared);
@@ -53,7 +56,10 @@ TEST_F(FirstChaptersTest, FirstChapter_IsWonByASensiblePlayerWhoLeavesHalfwayAnd
 
     const auto& bosses = Heard<ClearBossEventArgs>();
     EXPECT_EQ(PlaySensibly(), Outcome::Victory);
-    EXPECT_THAT(bosses, SizeIs(1));
+    ASSERT_THAT(bosses, SizeIs(1));
+    // The boss's tune gives way to the battle's again.
+    ASSERT_TRUE(bosses[0].animSound);
+    EXPECT_EQ(bosses[0].animSound->anim, "Battle");
 }
 
 TEST_F(FirstChaptersTest, FirstChapter_IsLostWithoutTowersAndTheFieldEmpties) {
