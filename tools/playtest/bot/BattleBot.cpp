@@ -1,6 +1,7 @@
 #include "playtest/bot/BattleBot.h"
 
 #include "battle/grid/GridNode.h"
+#include "engine/time/Time.h"
 #include "playtest/Gestures.h"
 #include "playtest/State.h"
 #include "playtest/bot/Battle.h"
@@ -45,6 +46,7 @@ BattleResult BattleBot::Play(const std::function<bool()>& isEnough) {
     while (true) {
         m_WavesCleared = std::max(m_WavesCleared, Battle::Wave());
         if (const BattleResult result = Result(); result != BattleResult::Undecided || isEnough()) {
+            TimeWave(false, false);
             return result;
         }
         m_Watchdog.Check();
@@ -58,10 +60,14 @@ BattleResult BattleBot::Play(const std::function<bool()>& isEnough) {
 void BattleBot::TakeTurn() {
     const Sight sight(m_Game);
     m_CalmTurns = sight.Has(StartWave) ? m_CalmTurns + 1 : 0;
-    if (AnswerPopup(sight) || FollowHand(m_Game)) {
+    const bool isPopup = AnswerPopup(sight);
+    TimeWave(m_CalmTurns == 0, isPopup);
+    if (isPopup || FollowHand(m_Game)) {
         return;
     }
-    if (m_CalmTurns == 0) {
+    if (m_Style == BattleStyle::Idle) {
+        sight.Press(StartWave);
+    } else if (m_CalmTurns == 0) {
         Fight(sight);
     } else if (m_CalmTurns >= TurnsToSettle) {
         Build(sight);
@@ -73,9 +79,19 @@ void BattleBot::Fight(const Sight& sight) {
     if ((threat.enemies >= Crowd || threat.nearest < Near) && sight.Press(CastUltimate)) {
         return;
     }
-    if (!Battle::IsFast()) {
+    if (Battle::IsFast() != (m_Style == BattleStyle::Sensible)) {
         sight.Press(SwitchSpeed);
     }
+}
+
+void BattleBot::TimeWave(bool isRunning, bool isPopup) {
+    const auto frame = static_cast<std::int64_t>(Engine::Time::Frame());
+    if (!isRunning) {
+        m_LongestWave = std::max(m_LongestWave, std::exchange(m_Wave, 0));
+    } else if (!isPopup && m_LastTurn > 0) {
+        m_Wave += frame - m_LastTurn;
+    }
+    m_LastTurn = frame;
 }
 
 void BattleBot::Build(const Sight& sight) {

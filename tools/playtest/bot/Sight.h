@@ -13,6 +13,9 @@ public:
     const std::vector<Control>& Controls() const { return m_Controls; }
     bool Has(std::string_view call) const { return Find(call) != nullptr; }
 
+    /// Those bound to the call, from the left.
+    std::vector<Control> FromLeft(std::string_view call) const;
+
     /// Taps the first control bound to the call. False when there is none.
     bool Press(std::string_view call) const;
     void Press(const Control& control) const { m_Game.Tap(control.windowPixel); }
@@ -23,5 +26,8 @@ private:
     Driver& m_Game;
     std::vector<Control> m_Controls;
 };
+
+/// The views that are shown and the controls within reach, for a message that says where the bot is stuck.
+std::string DescribeScreen();
 
 } // namespace Playtest

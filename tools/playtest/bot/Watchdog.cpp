@@ -1,11 +1,8 @@
 #include "playtest/bot/Watchdog.h"
 
 #include "engine/time/Time.h"
-#include "playtest/Controls.h"
-#include "playtest/State.h"
 #include "playtest/bot/Battle.h"
-
-#include <fmt/ranges.h>
+#include "playtest/bot/Sight.h"
 
 namespace Playtest {
 namespace {
@@ -13,12 +10,8 @@ namespace {
 constexpr std::int64_t Minute = std::int64_t{60} * Driver::FramesPerSecond;
 
 [[noreturn]] void GiveUp(std::string_view reason) {
-    std::vector<std::string> calls;
-    for (const Control& control : ReachableControls()) {
-        calls.push_back(control.call);
-    }
-    Engine::Fail("the bot is stuck at wave {}: {}; time scale {}, views [{}], controls [{}]", Battle::Wave(), reason,
-                 Engine::Time::Scale(), fmt::join(VisibleViews(), ", "), fmt::join(calls, ", "));
+    Engine::Fail("the bot is stuck at wave {}: {}; time scale {}, {}", Battle::Wave(), reason, Engine::Time::Scale(),
+                 DescribeScreen());
 }
 
 } // namespace

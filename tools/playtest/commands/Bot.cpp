@@ -2,15 +2,17 @@
 #include "engine/time/Time.h"
 #include "playtest/Commands.h"
 #include "playtest/bot/BattleBot.h"
+#include "playtest/bot/CampaignBot.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Playtest {
 namespace {
 
+template <BattleStyle style>
 void PlayBattle(const Request& request) {
     const auto firstFrame = Engine::Time::Frame();
-    BattleBot bot(request.game);
+    BattleBot bot(request.game, style);
     request.answer["result"] = bot.Play() == BattleResult::Victory ? "victory" : "defeat";
     request.answer["waves"] = bot.WavesCleared();
     request.answer["frames"] = Engine::Time::Frame() - firstFrame;
@@ -29,12 +31,46 @@ void PlayTutorial(const Request& request) {
     }
 }
 
+/// To that many digits after the point.
+double Rounded(double number, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(number * scale) / scale;
+}
+
+Json Describe(const ChapterRecord& chapter) {
+    constexpr double framesPerMinute = 60.0 * Driver::FramesPerSecond;
+    return {
+        {"wins", chapter.wins},
+        {"losses", chapter.losses},
+        {"minutes", Rounded(static_cast<double>(chapter.frames) / framesPerMinute, 1)},
+        {"longestWave", Rounded(static_cast<double>(chapter.longestWave) / Driver::FramesPerSecond, 0)},
+    };
+}
+
+void PlayCampaign(const Request& request) {
+    const std::int64_t speed = request.arguments.Has(0) ? request.arguments.Count(0) : 2;
+    if (speed != 1 && speed != 2) {
+        Engine::Fail("the speed is 1 or 2, not {}", speed);
+    }
+    const CampaignRecord record =
+        CampaignBot(request.game, speed == 2 ? BattleStyle::Sensible : BattleStyle::Slow).Play();
+    request.answer["cleared"] = record.cleared;
+    request.answer["battles"] = record.battles;
+    request.answer["days"] = Rounded(record.days, 2);
+    Json& chapters = request.answer["chapters"] = Json::array();
+    for (const ChapterRecord& chapter : record.chapters) {
+        chapters.push_back(Describe(chapter));
+    }
+}
+
 } // namespace
 
 CommandTable BotCommands() {
     return {
-        {"bot battle", PlayBattle},
+        {"bot battle", PlayBattle<BattleStyle::Sensible>},
+        {"bot idle", PlayBattle<BattleStyle::Idle>},
         {"bot tutorial NUMBER [STEP]", PlayTutorial},
+        {"bot campaign [SPEED]", PlayCampaign},
     };
 }
 
