@@ -111,7 +111,7 @@ TEST_F(Quests, Sorted_ComeClaimableFirstThenByProgressAndClaimedLast) {
     Happen<OpenNewDayEventArgs>();
     Happen<StartChapterEventArgs>();
     Happen<ConsumeCurrencyEventArgs>(CurrencyType::Gold, 250.0f);
-    EXPECT_THAT(SortedIds(manager), ElementsAre(LogIn, SpendGold, FightThreeBattles, 2, 4, 5, 7, OpenTwoChests));
+    EXPECT_THAT(SortedIds(manager), ElementsAre(LogIn, SpendGold, FightThreeBattles, 2, 4, 5, OpenTwoChests));
 }
 
 TEST_F(Quests, WithFaultyData_AreLoggedAndLeaveTheOthersRunning) {
@@ -120,7 +120,7 @@ TEST_F(Quests, WithFaultyData_AreLoggedAndLeaveTheOthersRunning) {
     std::erase_if(Player().DailyQuest.Quests, [](const QuestSave& quest) { return quest.Id == 2; });
     auto& manager = Start<DailyQuestMgr>();
     ExpectError("DailyQuest 2 has no record");
-    for (int id = 4; id < 8; ++id) {
+    for (int id = 4; id < 7; ++id) {
         ExpectError(fmt::format("DailyQuest {} has no row", id));
     }
     EXPECT_EQ(Listed(manager, 0).Progress(), 0.0f);

@@ -21,7 +21,6 @@ namespace {
 // Ids of the shipped daily quests.
 constexpr int OpenTwoChests = 0;
 constexpr int LogIn = 3;
-constexpr int SpendGems = 7;
 
 class QuestPanels : public ShopTest {
 protected:
@@ -102,7 +101,7 @@ TEST_F(QuestPanels, DailyRow_GoesFromGoToClaimToComplete_AndSinksOnceClaimed) {
     EXPECT_EQ(Balance(CurrencyType::Gem), gems + 10);
     EXPECT_TRUE(IsOpen<UIReward_Receive>());
     // Below every quest in progress, beside the other claimed one.
-    EXPECT_THAT((std::set{Place(row), Place(DailyRow(LogIn))}), ElementsAre(6, 7));
+    EXPECT_THAT((std::set{Place(row), Place(DailyRow(LogIn))}), ElementsAre(5, 6));
 
     row.OnClick_Claim();
     EXPECT_EQ(Balance(CurrencyType::Gem), gems + 10);
@@ -142,7 +141,7 @@ TEST_F(QuestPanels, Countdown_ShowsMinutesOrHours_AndStopsAtTheReset) {
 TEST_F(QuestPanels, Go_FollowsTheQuestsLinkAndClosesTheMissions_OrSaysComingSoon) {
     EnterMenu();
     OpenMissions();
-    DailyRow(SpendGems).OnClick_Goto();
+    DailyRow(OpenTwoChests).OnClick_Goto();
     Wait(0.5f);
     EXPECT_FALSE(IsOpen<UIMain_Mission>());
     EXPECT_TRUE(IsOpen<UIMain_Shop>());
