@@ -69,8 +69,10 @@ void FightTest::RunUntil(const std::function<bool()>& condition, float limit) {
 }
 
 Actor& FightTest::SendAlly(int type, int level, float x) {
-    return Enter(Mode().ActorFactory().CreateAllyUnit(type, level, GroundAt(Mode().Grid2D(), x, Lane)), ActorType::Ally,
-                 Lane);
+    Actor& ally = Mode().ActorFactory().CreateAllyUnit(type, level, GroundAt(Mode().Grid2D(), x, Lane));
+    // As its tower would, so that a foe's range trigger sees it.
+    Shared<SOStorageActiveAllies>("ActiveAllies").Add(ally);
+    return Enter(ally, ActorType::Ally, Lane);
 }
 
 Actor& FightTest::SendEnemy(int type, int level, float x, int lane) {
