@@ -11,6 +11,7 @@ namespace {
 constexpr int Swordsman = 0;
 constexpr int ShieldBearer = 2;
 constexpr int Mage = 3;
+constexpr int Lancer = 5;
 constexpr int Orc = 2;
 constexpr int Boss = 100;
 constexpr float Entrance = 6.0f;
@@ -81,6 +82,17 @@ TEST_F(ShippedUnitsTest, MagesBolt_WoundsTheCrowdOfItsOwnLane) {
     RunUntil([&] { return Wounds(*crowd[0]) > 0.0f; }, 3.0f);
     EXPECT_EQ(Wounds(*crowd[1]), Wounds(*crowd[0]));
     EXPECT_EQ(Wounds(*neighbours[0]) + Wounds(*neighbours[1]), 0.0f);
+}
+
+TEST_F(ShippedUnitsTest, Lancer_OpensItsLifeWithAChargeThroughTheFoesAhead) {
+    DismissHero();
+    const Actor& lancer = SendAlly(Lancer, 0, 0.0f);
+    const std::array foes{&Toughen(SendEnemy(Orc, 0, 2.9f)), &Toughen(SendEnemy(Orc, 0, 2.9f))};
+    // Running, it would need over a second to meet them, and would strike only one.
+    RunUntil([&] { return Wounds(*foes[0]) > 0.0f; }, 1.0f);
+    const float damage = lancer.Stat().GetBaseValue(StatKey::Damage);
+    EXPECT_EQ(Wounds(*foes[0]), damage);
+    EXPECT_EQ(Wounds(*foes[1]), damage);
 }
 
 TEST_F(ShippedUnitsTest, OgreKing_ChargesIntoTheLineAndThenSwingsHisClub) {
