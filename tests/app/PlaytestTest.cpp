@@ -58,6 +58,7 @@ TEST_F(Playtest, BadStart_IsRefusedInOneLine) {
     ExpectRefusal("playtest --clock noon", "--clock: expected a time");
     ExpectRefusal("playtest --overlay nowhere", "there is no folder nowhere");
     ExpectRefusal("playtest --scene Nowhere", R"(there is no scene "Nowhere")");
+    ExpectRefusal("playtest --language Klingon", R"(there is no language "Klingon")");
     ExpectRefusal("playtest lost.playtest", "cannot read lost.playtest");
     Write("save.json", R"({"Stamina": {"Amount": "full"}})");
     ExpectRefusal("playtest --save save.json", "save.json: Stamina/Amount: expected a whole number");
@@ -86,6 +87,14 @@ TEST_F(Playtest, Preferences_OutlastRestartsAndAGivenSave) {
     }
     for (const std::string options : {"", " --save home/save.json", ""}) {
         EXPECT_EQ(Run("playtest --home home" + options, "step 1\nexpect /preferences/Kept 7").status, 0) << options;
+    }
+}
+
+TEST_F(Playtest, Language_IsChosenAsInTheSettingsAndKeptForTheNextRun) {
+    for (const std::string options : {" --language German", ""}) {
+        const Result result =
+            Run(Protocol + " --home home" + options, "step 1\nexpect /preferences/Language \"German\"");
+        EXPECT_EQ(result.status, 0) << options;
     }
 }
 

@@ -11,6 +11,8 @@ void DescribeGame(Json& state);
 void DescribeFrame(Json& state);
 void DescribeViews(Json& state);
 void DescribeInterface(Json& state);
+/// Only the `overflowing` of `DescribeInterface`.
+void DescribeOverflowingTexts(Json& state);
 void DescribeVariables(Json& state);
 void DescribeBattle(Json& state);
 void DescribeSave(Json& state);

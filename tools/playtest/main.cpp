@@ -5,6 +5,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/ScratchFolder.h"
 #include "engine/storage/StoreFile.h"
+#include "engine/text/Localization.h"
 #include "player/save/SaveMgr.h"
 #include "player/save/SaveRoot.h"
 #include "playtest/Interpreter.h"
@@ -21,6 +22,7 @@ struct Options {
     std::string content = Engine::InstallFolder() + "/content";
     std::string scene{FirstScene};
     std::optional<std::string> save;
+    std::optional<std::string> language;
     std::optional<std::string> script;
 };
 
@@ -41,6 +43,8 @@ Engine::CommandLine Describe(Options& options) {
              [&](std::string_view value) { options.config.contentFolders.emplace_back(value); });
     line.Add("--save FILE", "a save document, as JSON, to start from",
              [&](std::string_view value) { options.save = value; });
+    line.Add("--language NAME", "the language chosen in the settings before, as named in content/languages.json",
+             [&](std::string_view value) { options.language = value; });
     line.Add("--scene NAME", "the scene to start with", [&](std::string_view value) { options.scene = value; });
     line.Add("--seed N", "for the random numbers (default: 0)",
              [&](std::string_view value) { options.config.seed = Engine::ParseCount(value); });
@@ -71,6 +75,9 @@ bool Play(const Options& options, std::istream& script) {
     Engine::Runtime runtime(config);
     Engine::RequireContent();
     Engine::OpenDataFolder();
+    if (options.language) {
+        Engine::Localization::Get().SetLanguage(*options.language);
+    }
     SetUpGame();
     StartAtScene(options.scene);
     if (options.save) {

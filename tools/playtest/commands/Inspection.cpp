@@ -33,8 +33,11 @@ void Expect(const Request& request) {
     }
 }
 
+/// Answers the texts that stand out of their widget in the picture, so that a series of shots is checked as it is
+/// taken.
 void Shot(const Request& request) {
     request.game.Screenshot(std::string(request.arguments.From(0)));
+    DescribeOverflowingTexts(request.answer);
 }
 
 } // namespace

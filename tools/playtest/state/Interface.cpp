@@ -36,6 +36,10 @@ Json ListTexts(bool (*isWanted)(const Engine::Text&)) {
 void DescribeInterface(Json& state) {
     state["controls"] = ListControls();
     state["texts"] = ListTexts([](const Engine::Text& text) { return !text.GetText().empty(); });
+    DescribeOverflowingTexts(state);
+}
+
+void DescribeOverflowingTexts(Json& state) {
     state["overflowing"] = ListTexts([](const Engine::Text& text) { return text.Overflows(); });
 }
 
