@@ -10,6 +10,7 @@ CommandTable AllCommands() {
              PointerCommands(),
              TowerCommands(),
              BotCommands(),
+             MonkeyCommands(),
              OutsideCommands(),
              InspectionCommands(),
          }) {

@@ -39,6 +39,7 @@ CommandTable ViewCommands();
 CommandTable PointerCommands();
 CommandTable TowerCommands();
 CommandTable BotCommands();
+CommandTable MonkeyCommands();
 CommandTable OutsideCommands();
 CommandTable InspectionCommands();
 
