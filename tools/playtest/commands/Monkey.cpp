@@ -25,28 +25,38 @@ using Engine::Vec2;
 
 constexpr std::int64_t Minute = std::int64_t{60} * Driver::FramesPerSecond;
 
-/// The towers on the field that a finger can pick up now, by the cell they stand on.
-std::vector<const GridNodeBase*> ReachableTowers() {
-    std::vector<const GridNodeBase*> towers;
+/// Null outside a battle.
+const Grid2D* Field() {
     const auto* reference = Engine::Assets::Get().Find<ActorVariable>("MapReference");
     const Engine::Ref<Actor>* map = reference ? &reference->Value() : nullptr;
-    const auto* grid = map && *map ? (*map)->GetComponent<Grid2D>() : nullptr;
-    if (!grid) {
-        return towers;
-    }
-    for (int row = 0; row < grid->Height(); ++row) {
-        for (int column = 0; column < grid->Width(); ++column) {
-            const GridNodeBase* cell = grid->GetNode(column, row);
-            if (!cell || cell->Available() || !cell->Tower()) {
-                continue;
-            }
-            const Engine::Object* touched =
-                Engine::Pointer::Get().ObjectAt(Engine::Pointer::Locate(ToWindow(cell->Data().Position())));
-            if (touched && touched->IsInside(*cell->Tower())) {
-                towers.push_back(cell);
+    return map && *map ? (*map)->GetComponent<Grid2D>() : nullptr;
+}
+
+std::vector<const GridNodeBase*> Cells() {
+    std::vector<const GridNodeBase*> cells;
+    if (const Grid2D* grid = Field()) {
+        for (int row = 0; row < grid->Height(); ++row) {
+            for (int column = 0; column < grid->Width(); ++column) {
+                if (const GridNodeBase* cell = grid->GetNode(column, row)) {
+                    cells.push_back(cell);
+                }
             }
         }
     }
+    return cells;
+}
+
+/// The towers on the field that a finger can pick up now, by the cell they stand on.
+std::vector<const GridNodeBase*> ReachableTowers() {
+    std::vector<const GridNodeBase*> towers = Cells();
+    std::erase_if(towers, [](const GridNodeBase* cell) {
+        if (cell->Available() || !cell->Tower()) {
+            return true;
+        }
+        const Engine::Object* touched =
+            Engine::Pointer::Get().ObjectAt(Engine::Pointer::Locate(ToWindow(cell->Data().Position())));
+        return !touched || !touched->IsInside(*cell->Tower());
+    });
     return towers;
 }
 
@@ -122,7 +132,7 @@ private:
         const int roll = m_Random.Range(0, 100);
         const std::vector<Control>& controls = m_Controls;
         if (roll < 55 && !controls.empty()) {
-            Tap(controls[m_Random.Range(0, static_cast<int>(controls.size()))].windowPixel);
+            Tap(AnyOf(controls).windowPixel);
         } else if (roll < 70) {
             MoveTower();
         } else if (roll < 78) {
@@ -151,17 +161,23 @@ private:
            [seconds] { Engine::VirtualClock::Skip(Engine::TimeSpan::FromSeconds(seconds)); });
     }
 
-    /// Onto another tower, which may merge them, or anywhere, which may sell it or put it back.
+    template <typename Item>
+    const Item& AnyOf(const std::vector<Item>& items) {
+        return items[m_Random.Range(0, static_cast<int>(items.size()))];
+    }
+
+    /// Onto another tower, which may merge them, onto any cell, or anywhere, which may sell it or put it back.
     void MoveTower() {
         const std::vector<const GridNodeBase*> towers = ReachableTowers();
         if (towers.empty()) {
             Wait(0.5);
             return;
         }
-        const Vec2 from = ToWindow(towers[m_Random.Range(0, static_cast<int>(towers.size()))]->Data().Position());
-        const Vec2 to = Chance(60)
-                            ? ToWindow(towers[m_Random.Range(0, static_cast<int>(towers.size()))]->Data().Position())
-                            : AnyPoint();
+        const Vec2 from = ToWindow(AnyOf(towers)->Data().Position());
+        const int roll = m_Random.Range(0, 100);
+        const Vec2 to = roll < 40   ? ToWindow(AnyOf(towers)->Data().Position())
+                        : roll < 80 ? ToWindow(AnyOf(Cells())->Data().Position())
+                                    : AnyPoint();
         Drag(Vec2(std::round(from.x), std::round(from.y)), Vec2(std::round(to.x), std::round(to.y)));
     }
 
