@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -67,7 +69,14 @@ void Sqlite::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         // Our statements are fixed, so the general error means that the file lacks a table or a column.
         const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-        throw SqliteError(sqlite3_errmsg(m_Connection.get()), isDamage);
+        std::string message = sqlite3_errmsg(m_Connection.get());
+        // "disk I/O error" alone does not tell a full disk from a failing one.
+        const int kind = result & 0xff;
+        const int reason = sqlite3_system_errno(m_Connection.get());
+        if ((kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN) && reason != 0) {
+            message += fmt::format(" ({})", std::strerror(reason));
+        }
+        throw SqliteError(message, isDamage);
     }
 }
 
