@@ -4,9 +4,21 @@
 #include "engine/storage/EncryptedPreferences.h"
 #include "engine/storage/StoreFile.h"
 
+#include <functional>
+#include <string_view>
+
 using Engine::EncryptedPreferences;
 using Engine::Shelf;
 using Engine::StoreFile;
+
+namespace {
+
+/// Names a document in the log, so that what a start reads can be matched with what an earlier run wrote.
+std::string Fingerprint(std::string_view text) {
+    return fmt::format("{} bytes, digest {:016x}", text.size(), std::hash<std::string_view>()(text));
+}
+
+} // namespace
 
 std::optional<SaveRoot> SaveSlot::Read() {
     if (std::optional<SaveRoot> older = ReadPlain()) {
@@ -22,6 +34,7 @@ std::optional<SaveRoot> SaveSlot::Read() {
 void SaveSlot::Write(const SaveRoot& root) {
     const std::string text = root.ToJson();
     Settle();
+    Engine::Log::Info("Writing the save: {}", Fingerprint(text));
     EncryptedPreferences::Get().Write(m_Key, text);
     EncryptedPreferences::Get().Flush();
 }
@@ -48,8 +61,13 @@ std::optional<SaveRoot> SaveSlot::ReadEncrypted() {
     } catch (const Engine::DecryptionError& error) {
         GiveUpOnEntry(error);
     }
+    if (!text) {
+        return std::nullopt;
+    }
     try {
-        return text ? std::optional(SaveRoot::FromJson(*text, m_Key)) : std::nullopt;
+        SaveRoot root = SaveRoot::FromJson(*text, m_Key);
+        Engine::Log::Info("Read the save: {}", Fingerprint(*text));
+        return root;
     } catch (const Engine::Error& error) {
         GiveUpOnEntry(error);
     }
