@@ -88,7 +88,7 @@ void BattleBot::TimeWave(bool isRunning, bool isPopup) {
     const auto frame = static_cast<std::int64_t>(Engine::Time::Frame());
     if (!isRunning) {
         m_LongestWave = std::max(m_LongestWave, std::exchange(m_Wave, 0));
-    } else if (!isPopup && m_LastTurn > 0) {
+    } else if (!isPopup && Engine::Time::Scale() > 0.0f && m_LastTurn > 0) {
         m_Wave += frame - m_LastTurn;
     }
     m_LastTurn = frame;

@@ -30,7 +30,7 @@ public:
     int WavesCleared() const { return m_WavesCleared; }
 
     /// In frames: the longest time from a wave's start to the start button's return or the battle's end, without the
-    /// pop-ups.
+    /// pop-ups and whatever else stops the battle's time.
     std::int64_t LongestWave() const { return m_LongestWave; }
 
 private:
