@@ -170,7 +170,8 @@ TEST_F(RecordsTest, Offer_RunsOnceFromTheClearingOfItsChapter) {
     const OfferData& row = Database::S()->Offer().dic[0];
     shop.CheckUnlockInChapter();
     EXPECT_THAT(shop.GetAllRunTime(), IsEmpty());
-    EXPECT_THAT(LogLines(), Contains(HasSubstr("stays locked: there is no chapter -1")));
+    // The new players' offer stays locked in silence.
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("stays locked"))));
 
     Player().ChapterBag.GetChapter(row.Chapter)->Status = ChapterStatus::Cleared;
     shop.CheckUnlockInChapter();

@@ -20,8 +20,8 @@ const ChapterSave* FindChapterOrLog(const OfferSave& offer) {
         return nullptr;
     }
     const ChapterSave* chapter = GameData::S()->ChapterBag.GetChapter(row->Chapter);
-    if (!chapter) {
-        // No error: an offer for new players is locked in every save that is older than the offer.
+    // An offer for new players has no chapter, and stays locked in every save that is older than the offer.
+    if (!chapter && row->Chapter >= 0) {
         Engine::Log::Warning("The offer {} stays locked: there is no chapter {}", offer.Id, row->Chapter);
     }
     return chapter;
