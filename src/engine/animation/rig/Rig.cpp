@@ -52,13 +52,17 @@ std::unique_ptr<Rig> Rig::Load(const std::string& path) {
     if (!json) {
         return nullptr;
     }
-    const RigReader::Files files = WithBases(*json, path);
+    return Read(*json, path);
+}
+
+std::unique_ptr<Rig> Rig::Read(const Json& json, const std::string& path) {
+    const RigReader::Files files = WithBases(json, path);
     for (const Json& file : files) {
         file.AllowKeys({"extends", "skin", "skins", "bones", "slots", "animations"});
     }
     auto rig = std::make_unique<Rig>();
     rig->path = path;
-    RigReader::SpriteNames sprites(*json);
+    RigReader::SpriteNames sprites(json);
     RigReader::ReadBonesAndSlots(files, *rig, sprites);
     RigReader::ReadAnimations(files, *rig, sprites);
     RigReader::ReadSkins(files, *rig, sprites);

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Json;
 struct Sprite;
 
 /// A named event. A rig holds one of each name, so two are compared by address.
@@ -76,6 +77,8 @@ struct RigSkin {
 /// The asset of rigs/<path>.json, with all that it extends worked in. Lengths are reference pixels.
 struct Rig {
     static std::unique_ptr<Rig> Load(const std::string& path);
+    /// The rig that this file of rigs/<path>.json gives. Its bases come from the content.
+    static std::unique_ptr<Rig> Read(const Json& json, const std::string& path);
 
     /// Null when there is none of that name.
     const RigAnimation* FindAnimation(std::string_view name) const;
