@@ -186,8 +186,8 @@ private:
         if (Engine::Log::ErrorCount() != m_Errors) {
             Fail("the game logged an error");
         }
+        // No frame runs in the background, and coming back to a game that is stuck leaves it stuck.
         if (m_Game.IsInBackground()) {
-            m_Still.reset();
             return;
         }
         m_Controls = ReachableControls();
@@ -200,8 +200,10 @@ private:
         if (!m_Still || m_Still->picture != picture) {
             m_Still = Stillness{std::move(picture), frame};
         } else if (frame - m_Still->since > Minute) {
-            Fail(fmt::format("for a minute nothing could be reached and nothing moved on {}",
-                             fmt::join(VisibleViews(), ", ")));
+            const std::vector<std::string_view> views = VisibleViews();
+            Fail(fmt::format("for a minute nothing could be reached and nothing moved in the scene {} {}",
+                             Engine::Scenes::Get().ActiveName(),
+                             views.empty() ? "with no view" : fmt::format("on {}", fmt::join(views, ", "))));
         }
     }
 
