@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory_resource>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Core {
 
@@ -13,6 +15,7 @@ struct TimeItem::Registry : Engine::Facility<Registry> {
     int lastId = 0;
     std::pmr::unsynchronized_pool_resource entries;
     std::pmr::unordered_map<int, std::unique_ptr<TimeItem>> items{&entries};
+    std::vector<int> dropped;
 };
 
 TimeItem& TimeItem::Get(Run<int> callback, float delay, int repeatCount) {
@@ -54,6 +57,19 @@ void TimeItem::Recycle2Cache() {
     if (const auto entry = Registry::Get().items.extract(m_ID)) {
         *this = TimeItem();
         Pool<TimeItem>::Release(std::move(entry.mapped()));
+    }
+}
+
+void TimeItem::Drop() {
+    Cancel();
+    Registry::Get().dropped.push_back(m_ID);
+}
+
+void TimeItem::RecycleDropped() {
+    for (const int id : std::exchange(Registry::Get().dropped, {})) {
+        if (TimeItem* item = GetTimeItemByID(id)) {
+            item->Recycle2Cache();
+        }
     }
 }
 

@@ -42,6 +42,12 @@ public:
     /// Unregisters the item and hands it back to the pool.
     void Recycle2Cache();
 
+    /// For an item that its scene has dropped: it stays registered, and so cancellable, until `RecycleDropped`.
+    void Drop();
+
+    /// Recycles the dropped items of earlier scenes, which no heap holds any more.
+    static void RecycleDropped();
+
 private:
     struct Registry;
 

@@ -39,6 +39,8 @@ void TimeMgr::UpdateMgr() {
 
 void TimeMgr::OnInit() {
     OnClose();
+    // The scene before has ended, and its views with it, so nobody cancels its timers any more.
+    TimeItem::RecycleDropped();
     ReadClocks();
 }
 
@@ -62,7 +64,13 @@ void TimeMgr::Timeline::CallDue() {
     // A cancelled timer is left in the heap until it comes to the top.
     for (TimeItem* item = heap.Top(); item && (!item->IsEnable() || item->SortScore() < now); item = heap.Top()) {
         heap.Pop();
-        item->OnTimeTick();
+        try {
+            item->OnTimeTick();
+        } catch (...) {
+            // Out of every heap, it ends with the scene like the timers still waiting.
+            item->Drop();
+            throw;
+        }
         if (item->IsEnable() && item->NeedRepeat()) {
             Schedule(*item);
         } else {
@@ -74,7 +82,7 @@ void TimeMgr::Timeline::CallDue() {
 // The ids stay known, for the views that cancel their timers later in the scene's teardown.
 void TimeMgr::Timeline::DropAll() {
     while (TimeItem* item = heap.Pop()) {
-        item->Cancel();
+        item->Drop();
     }
 }
 

@@ -72,20 +72,31 @@ TEST_F(TimersTest, Timer_EndsWithItsTarget_AndWithTheScene) {
     EXPECT_FALSE(Timer().Cancel(orphan));
 
     ChangeScene();
-    EXPECT_EQ(Timer().RunOnScale(b.Callback(), 0.5f), pending + 1);
+    const int next = Timer().RunOnScale(b.Callback(), 0.5f);
+    EXPECT_EQ(next, pending + 1);
     Wait(1);
     EXPECT_THAT(a.heard, IsEmpty());
     EXPECT_THAT(b.heard, ElementsAre(1));
+    // The scene's teardown may still cancel what it dropped; the next scene's timers let go of it for good.
+    EXPECT_FALSE(Timer().Cancel(pending));
+    const int dropped = Timer().RunOnScale(a.Callback(), 0.5f);
+    Timer().OnClose();
+    EXPECT_TRUE(Timer().Cancel(dropped));
+    Timer().OnInit();
+    EXPECT_FALSE(Timer().Cancel(dropped));
 }
 
 TEST_F(TimersTest, FailingCallback_EndsItsTimer_AndDelaysTheRestByAFrame) {
-    Timer().RunOnReally([](int) { Engine::Fail("it broke"); }, 0.0f, -1);
+    const int failing = Timer().RunOnReally([](int) { Engine::Fail("it broke"); }, 0.0f, -1);
     Timer().RunOnScale(a.Callback(), 0.0f);
     Step();
     ExpectError("it broke");
     EXPECT_THAT(a.heard, IsEmpty());
     Step(2);
     EXPECT_THAT(a.heard, ElementsAre(1));
+    EXPECT_TRUE(Timer().Cancel(failing));
+    ChangeScene();
+    EXPECT_FALSE(Timer().Cancel(failing));
 }
 
 TEST_F(TimersTest, TimeOfDay_CountsInWholeSeconds_AndAPastOneIsWarnedOf) {
