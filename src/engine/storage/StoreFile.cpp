@@ -4,6 +4,10 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Sqlite.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace Engine {
@@ -80,6 +84,15 @@ std::string SetStoreAside(const std::string& path) {
     return folder;
 }
 
+/// SQLite does not pass on what the system said about a failed write, and a folder that has turned read-only
+/// explains such a failure best.
+std::string FolderTrouble(const std::string& folder) {
+    if (access(folder.c_str(), W_OK) == 0) {
+        return {};
+    }
+    return fmt::format(", and the data folder cannot be written: {}", std::strerror(errno));
+}
+
 StoredValue Parameter(Shelf shelf) {
     return static_cast<int>(shelf);
 }
@@ -127,7 +140,8 @@ auto StoreFile::Step(std::string_view verb, std::string_view key, Work work) {
         return work();
     } catch (const Error& error) {
         m_Database->RollBack();
-        Fail("{}: cannot {}{}: {}", Path(), verb, key.empty() ? "" : fmt::format(" \"{}\"", key), error.what());
+        Fail("{}: cannot {}{}: {}{}", Path(), verb, key.empty() ? "" : fmt::format(" \"{}\"", key), error.what(),
+             FolderTrouble(m_Folder));
     }
 }
 
