@@ -1,0 +1,30 @@
+# `cmake --install` lays out the tree that the game runs from in the build, bin/, lib/, content/ and atlases/, in a
+# folder of its own below lib/. The game finds that tree from its own file, so bin/ holds only a link to it.
+include(GNUInstallDirs)
+set(game_folder lib/timberhold)
+
+install(TARGETS timberhold RUNTIME DESTINATION ${game_folder}/bin)
+install(TARGETS video_decoder engine_curl LIBRARY DESTINATION ${game_folder}/lib)
+# The art and the sounds' sources are packed or rendered by the build; the fonts' licences travel with the fonts.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${game_folder}/content
+        PATTERN art EXCLUDE PATTERN *.abc EXCLUDE PATTERN *.sox EXCLUDE)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/atlases/ DESTINATION ${game_folder}/atlases PATTERN *.stamp EXCLUDE)
+
+# The menu entry names the program by its full path, which holds also for a prefix outside the PATH.
+file(RELATIVE_PATH game_from_bin /${CMAKE_INSTALL_BINDIR} /${game_folder}/bin/timberhold)
+set(entry_template ${CMAKE_SOURCE_DIR}/cmake/timberhold.desktop.in)
+file(READ ${entry_template} entry)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry_template})
+install(CODE "
+    set(bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(link \"\$ENV{DESTDIR}\${bin}/timberhold\")
+    set(menu \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/timberhold.desktop\")
+    message(STATUS \"Installing: \${link}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${bin}\")
+    file(CREATE_LINK ${game_from_bin} \"\${link}\" SYMBOLIC)
+    message(STATUS \"Installing: \${menu}\")
+    set(program \"\${bin}/timberhold\")
+    file(CONFIGURE OUTPUT \"\${menu}\" CONTENT [[${entry}]] @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\" \"\${menu}\")")
+install(FILES ${CMAKE_SOURCE_DIR}/content/art/App/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME timberhold.svg)
