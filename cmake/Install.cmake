@@ -26,5 +26,17 @@ install(CODE "
     set(program \"\${bin}/timberhold\")
     file(CONFIGURE OUTPUT \"\${menu}\" CONTENT [[${entry}]] @ONLY)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\" \"\${menu}\")")
-install(FILES ${CMAKE_SOURCE_DIR}/content/art/App/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME timberhold.svg)
+
+# The icon as it is drawn, and in the sizes of the desktops that draw no SVG, rendered by the atlas packer. The game
+# waits for them, so that a build of the game alone can be installed.
+set(icon ${CMAKE_SOURCE_DIR}/content/art/App/icon.svg)
+install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME timberhold.svg)
+foreach(side 48 64 128 256)
+    set(png ${CMAKE_BINARY_DIR}/icons/${side}/timberhold.png)
+    add_custom_command(OUTPUT ${png} COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${side}
+                       COMMAND atlas --icon ${icon} ${side} ${png} DEPENDS atlas ${icon} VERBATIM)
+    list(APPEND icons ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps)
+endforeach()
+add_custom_target(icons DEPENDS ${icons})
+add_dependencies(timberhold icons)

@@ -1,6 +1,7 @@
 #include "atlas/Build.h"
 #include "atlas/Files.h"
 #include "atlas/Page.h"
+#include "atlas/Sprite.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -205,6 +206,21 @@ TEST_F(AtlasTest, ABadPicture_IsNamedInOneLineAndTheLastGoodAtlasStays) {
                                                                  Not(HasSubstr("\n")))));
         EXPECT_EQ(Index(), good);
     }
+}
+
+TEST_F(AtlasTest, Icon_FillsItsSquareAtAnySideAndABadOneIsNamed) {
+    Draw("App/icon.svg", Square,
+         R"(<rect width="4" height="8" fill="red"/><rect x="4" width="4" height="8" fill="blue"/>)");
+    for (const int side : {3, 48, 256}) {
+        const Bitmap icon = DrawIcon(m_Art / "App/icon.svg", side);
+        EXPECT_EQ(icon.Size(), glm::ivec2(side));
+        EXPECT_EQ(icon.At({0, side - 1}), Red);
+        EXPECT_EQ(icon.At({side - 1, 0}), Blue);
+    }
+
+    Draw("App/broken.svg", Square, "<rect");
+    EXPECT_THAT([&] { DrawIcon(m_Art / "App/broken.svg", 48); },
+                ThrowsMessage<Error>(StartsWith((m_Art / "App/broken.svg").string() + ": ")));
 }
 
 } // namespace

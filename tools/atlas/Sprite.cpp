@@ -132,4 +132,20 @@ std::vector<Sprite> DrawSprites(const Source& source) {
     return Picture(source).Sprites();
 }
 
+Bitmap DrawIcon(const std::filesystem::path& file, int side) {
+    g_autoptr(GError) error = nullptr;
+    const Owned<RsvgHandle, g_object_unref> handle(rsvg_handle_new_from_file(file.c_str(), &error));
+    if (!handle) {
+        throw Error(file, "{}", FirstLine(error->message));
+    }
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, static_cast<double>(side), static_cast<double>(side)};
+    if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
+        throw Error(file, "{}", FirstLine(error->message));
+    }
+    return ToBitmap(surface.get());
+}
+
 } // namespace Atlas

@@ -34,4 +34,8 @@ struct Sprite {
 /// The picture as one sprite, or as one for each layer. Throws an `Error`; may run on any thread.
 std::vector<Sprite> DrawSprites(const Source& source);
 
+/// The whole picture of a square SVG file, `side` texels a side, as a desktop shows a program's icon. Throws an
+/// `Error`.
+Bitmap DrawIcon(const std::filesystem::path& file, int side);
+
 } // namespace Atlas
