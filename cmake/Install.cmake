@@ -10,22 +10,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${game_folder}/conten
         PATTERN art EXCLUDE PATTERN *.abc EXCLUDE PATTERN *.sox EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/atlases/ DESTINATION ${game_folder}/atlases PATTERN *.stamp EXCLUDE)
 
-# The menu entry names the program by its full path, which holds also for a prefix outside the PATH.
+# The link in bin/ and the menu entry depend on the prefix, which is known only as they are installed.
 file(RELATIVE_PATH game_from_bin /${CMAKE_INSTALL_BINDIR} /${game_folder}/bin/timberhold)
-set(entry_template ${CMAKE_SOURCE_DIR}/cmake/timberhold.desktop.in)
-file(READ ${entry_template} entry)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry_template})
-install(CODE "
-    set(bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    set(link \"\$ENV{DESTDIR}\${bin}/timberhold\")
-    set(menu \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/timberhold.desktop\")
-    message(STATUS \"Installing: \${link}\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${bin}\")
-    file(CREATE_LINK ${game_from_bin} \"\${link}\" SYMBOLIC)
-    message(STATUS \"Installing: \${menu}\")
-    set(program \"\${bin}/timberhold\")
-    file(CONFIGURE OUTPUT \"\${menu}\" CONTENT [[${entry}]] @ONLY)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\" \"\${menu}\")")
+install(CODE "set(bin_folder [[${CMAKE_INSTALL_BINDIR}]])
+              set(game_from_bin [[${game_from_bin}]])
+              set(menu_folder [[${CMAKE_INSTALL_DATADIR}/applications]])
+              set(entry_template [[${CMAKE_CURRENT_LIST_DIR}/timberhold.desktop.in]])")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallEntries.cmake)
 
 # The icon as it is drawn, and in the sizes of the desktops that draw no SVG, rendered by the atlas packer. The game
 # waits for them, so that a build of the game alone can be installed.
