@@ -94,11 +94,15 @@ void UIChapter_Alert::Alert() {
 }
 
 void UIChapter_Alert::OnCompleteUIHandler(const Engine::TrackEntry& entry) {
-    if (entry.Name() == "born") {
-        Art()->SetAnimation("Appear", false);
-        BossUI->SetAnimation("Idle", true);
-        MoveBossUI->SetAnimation("idle", true);
+    if (entry.Name() != "born") {
+        return;
     }
+    // The alert may have ended, and let go of its art, before the frame came to rest.
+    if (const Engine::Ref<Engine::SkeletonGraphic>& art = Art()) {
+        art->SetAnimation("Appear", false);
+    }
+    BossUI->SetAnimation("Idle", true);
+    MoveBossUI->SetAnimation("idle", true);
 }
 
 void UIChapter_Alert::OnEventHandler(const Engine::TrackEntry& entry, const Engine::RigEvent& event) {
