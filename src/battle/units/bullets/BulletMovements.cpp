@@ -51,7 +51,7 @@ void MoveStraightToTarget::Move() {
 Vec2 MoveStraightToTarget::AimPoint() const {
     const Engine::Ref<Actor>& owner = m_Bullet->Owner();
     const Engine::Ref<Actor> target = owner ? owner->TargetFinder().CurrentTarget() : nullptr;
-    return target ? target->Position() : m_Bullet->TargetPosition();
+    return target ? target->CenterPosition() : m_Bullet->TargetPosition();
 }
 
 void MoveParabolicPosition::Describe(Engine::Schema<MoveParabolicPosition>& schema) {

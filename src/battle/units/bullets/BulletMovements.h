@@ -48,7 +48,8 @@ private:
     Engine::Vec2 Direction() const override { return Engine::Normalized(GetObject().WorldTransform().x); }
 };
 
-/// At the feet of the owner's current target as the flight starts, or without one at the bullet's target position.
+/// At the middle of the owner's current target as the flight starts, where its collider is, or without one at the
+/// bullet's target position.
 class MoveStraightToTarget final : public StraightMovement {
 public:
     static void Describe(Engine::Schema<MoveStraightToTarget>& schema);

@@ -94,20 +94,29 @@ TEST_F(BulletTest, SpeedModifier_LastsForOneFlight) {
     ExpectAt(bullet, {1.0f, 0.0f});
 }
 
-TEST_F(BulletTest, StraightShot_PrefersItsOwnersTargetToItsAim) {
-    constexpr std::string_view straight = R"("MoveStraightToTarget": {"speed": 1, "lookAt": true})";
+TEST_F(BulletTest, StraightShot_FliesAtTheBodyOfItsOwnersTargetElseAtItsAim) {
+    constexpr std::string_view straight =
+        R"("MoveStraightToTarget": {"speed": 4, "lookAt": true}, "Bullet2D": {"maxDistance": 5})";
     const Bullet2D& aimed = Shoot(straight, {0.0f, 9.0f});
     const Bullet2D& bornOnItsAim = Shoot(straight, {0.0f, 0.5f});
-    Step(60);
+    Wait(0.25f);
     ExpectAt(aimed, {0.0f, 1.5f});
     EXPECT_NEAR(aimed.GetObject().Rotation(), 90.0f, 0.01f);
     ExpectAt(bornOnItsAim, {1.0f, 0.5f});
+    Wait(1.1f);
+    ASSERT_FALSE(IsFlying(bornOnItsAim));
 
-    MakeFoe(8.0f);
+    // Like a soldier of the game, it stands on its feet below a collider that covers its body only.
+    const auto standing = Define<Actor>(R"({"extends": "Test/Caster", "Unit": {"height": 1.2},
+        "BoxCollider": {"size": [0.6, 0.7], "offset": [0, 0.75]}})");
+    const Actor& foe = SpawnUnit(standing, {.side = ActorType::Enemy, .position = {4.0f, 0.0f}});
     Step();
     const Bullet2D& redirected = Shoot(straight, {0.0f, 9.0f});
-    Step(60);
-    ExpectAt(redirected, {1.0f, 0.44f});
+    Wait(0.25f);
+    ExpectAt(redirected, {1.0f, 0.53f});
+    Wait(1.0f);
+    EXPECT_FALSE(IsFlying(redirected));
+    EXPECT_EQ(Wounds(foe), 7.0f);
 }
 
 TEST_F(BulletTest, Arc_PeaksHalfwayHoldsItsTiltInAPauseAndLandsAfterASecond) {

@@ -111,6 +111,10 @@ TEST_F(StepsTest, Ranged_LaunchesTheFinalDamageFromAMuzzleThatTurnsWithThePictur
     EXPECT_NEAR(Engine::AngleOf(unaimed.GetObject().WorldTransform().x), -172.5f, 2.5f);
     EXPECT_EQ(unaimed.DamageDealer().DamageSource().Value(), 20.0f);
     EXPECT_FALSE(unaimed.Target());
+    // Aimed along its flight, as far as the unit reaches.
+    const Vec2 reach = unaimed.TargetPosition() - unaimed.StartingPosition();
+    EXPECT_NEAR(Engine::Length(reach), 5.0f, 0.01f);
+    EXPECT_NEAR(Engine::AngleOf(reach), Engine::AngleOf(unaimed.GetObject().WorldTransform().x), 0.01f);
     unaimed.Despawn();
 
     Actor& foe = MakeFoe(4.0f);

@@ -52,6 +52,10 @@ void RangeTask::Attack() {
     if (const Engine::Ref<Actor> target = Caster().TargetFinder().CurrentTarget()) {
         shot.target = target->GetObject();
         shot.targetPosition = target->CenterPosition();
+    } else {
+        // The target fell between the swing and the blow: the shot keeps on ahead, as far as the caster reaches.
+        shot.targetPosition =
+            shot.position + Engine::DirectionOf(shot.rotation) * Caster().Stat().GetValue(StatKey::AttackRange);
     }
     Launch(Caster(), m_DamageDealer, shot);
 }
