@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <exception>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -21,15 +23,25 @@ constexpr int Forever = -1;
 
 /// Answers what went wrong, if anything. The mix is in floats, whose sums do not clip before the limiter has seen them.
 std::optional<std::string> OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return SDL_GetError();
-    }
     if (Mix_OpenAudioDevice(Mixer::Rate, AUDIO_F32SYS, Stereo, FramesPerBuffer, nullptr, 0) != 0) {
-        std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return reason;
+        return Mix_GetError();
     }
     return std::nullopt;
+}
+
+/// `reason` tells why the driver of choice did not even start, in which case the dummy driver stands in already.
+/// Answers the warning to give.
+std::optional<std::string> OpenDeviceOrNone(std::optional<std::string> reason) {
+    if (!reason && (reason = OpenDevice()) && SDL_AudioInit("dummy") != 0) {
+        Fail("cannot start the sound mixer: {}", SDL_GetError());
+    }
+    if (!reason) {
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> dummyReason = OpenDevice()) {
+        Fail("cannot start the sound mixer: {}", *dummyReason);
+    }
+    return fmt::format("there is no sound device: {}", *reason);
 }
 
 /// Runs on the device's thread.
@@ -61,6 +73,41 @@ bool CanStream(const AudioClip& clip) {
 
 } // namespace
 
+/// A driver that finds no device can take a tenth of a second to let go of it, so the device opens on a thread of its
+/// own. It is SDL's, which cleans up after SDL's calls.
+struct Mixer::Opening {
+    explicit Opening(std::optional<std::string> reason) : reason(std::move(reason)) {
+        thread = SDL_CreateThread(&Open, "SDLAudioOpen", this);
+        if (!thread) {
+            Open(this);
+        }
+    }
+
+    static int Open(void* data) {
+        auto& opening = *static_cast<Opening*>(data);
+        try {
+            opening.warning = OpenDeviceOrNone(std::move(opening.reason));
+        } catch (const std::exception&) {
+            opening.failure = std::current_exception();
+        }
+        return 0;
+    }
+
+    /// Throws what went wrong, and answers the warning to give.
+    std::optional<std::string> Finish() {
+        SDL_WaitThread(std::exchange(thread, nullptr), nullptr);
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return warning;
+    }
+
+    std::optional<std::string> reason;
+    std::optional<std::string> warning;
+    std::exception_ptr failure;
+    SDL_Thread* thread = nullptr;
+};
+
 struct Mixer::Stream {
     explicit Stream(const std::string& file) : music(Mix_LoadMUS(file.c_str()), &Mix_FreeMusic) {}
 
@@ -68,21 +115,25 @@ struct Mixer::Stream {
 };
 
 Mixer::Mixer() {
-    if (const std::optional<std::string> reason = OpenDevice()) {
-        Log::Warning("there is no sound device: {}", *reason);
+    // The subsystem starts on this thread, since SDL counts its users for one thread only; when the driver of choice
+    // cannot even start, the dummy driver starts here in its place.
+    std::optional<std::string> reason;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const std::optional<std::string> dummyReason = OpenDevice();
+        const int dummyStatus = SDL_InitSubSystem(SDL_INIT_AUDIO);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (dummyReason) {
-            Fail("cannot start the sound mixer: {}", *dummyReason);
+        if (dummyStatus != 0) {
+            Fail("cannot start the sound mixer: {}", SDL_GetError());
         }
     }
-    Mix_AllocateChannels(ChunkChannels);
-    Mix_SetPostMix(&Limit, &m_Limiter);
+    m_Opening = std::make_unique<Opening>(std::move(reason));
     Application::Get().OnPaused().Add({this, &Mixer::OnApplicationPaused});
 }
 
 Mixer::~Mixer() {
+    // A run that made no sound still tells of a missing device.
+    Guarded([this] { AwaitDevice(); }, [] { return "the sound mixer"; });
     Mix_SetPostMix(nullptr, nullptr);
     m_Stream.reset();
     m_Chunks.clear();
@@ -91,7 +142,20 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Mixer::AwaitDevice() {
+    if (!m_Opening) {
+        return;
+    }
+    const std::unique_ptr<Opening> opening = std::move(m_Opening);
+    if (const std::optional<std::string> warning = opening->Finish()) {
+        Log::Warning("{}", *warning);
+    }
+    Mix_AllocateChannels(ChunkChannels);
+    Mix_SetPostMix(&Limit, &m_Limiter);
+}
+
 Voice Mixer::Start(const AudioClip& clip, float volume, bool loops) {
+    AwaitDevice();
     const Channel sound{Voice{++m_VoicesStarted}, &clip, Time::RealElapsed(), volume, loops};
     Guarded([&] { CanStream(clip) && !Mix_PlayingMusic() ? StartStream(sound) : StartChunk(sound); },
             [&] { return fmt::format(R"(the sound "{}")", clip.Name()); });
@@ -99,6 +163,7 @@ Voice Mixer::Start(const AudioClip& clip, float volume, bool loops) {
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
+    AwaitDevice();
     if (const std::optional<int> channel = ChannelOf(voice)) {
         m_Channels[*channel].volume = volume;
         Apply(*channel);
@@ -106,6 +171,7 @@ void Mixer::SetVolume(Voice voice, float volume) {
 }
 
 void Mixer::SetPaused(Voice voice, bool paused) {
+    AwaitDevice();
     if (const std::optional<int> channel = ChannelOf(voice)) {
         m_Channels[*channel].isPaused = paused;
         Apply(*channel);
@@ -113,6 +179,7 @@ void Mixer::SetPaused(Voice voice, bool paused) {
 }
 
 void Mixer::Stop(Voice voice) {
+    AwaitDevice();
     const std::optional<int> channel = ChannelOf(voice);
     if (channel == StreamChannel) {
         m_Stream.reset();
@@ -207,6 +274,7 @@ void Mixer::Apply(int channel) {
 }
 
 void Mixer::OnApplicationPaused(bool /*paused*/) {
+    AwaitDevice();
     for (int channel = 0; channel < std::ssize(m_Channels); ++channel) {
         Apply(channel);
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct Mix_Chunk;
 
@@ -31,7 +32,8 @@ public:
     /// One more takes the place of the oldest.
     static constexpr int VoicesPerClip = 4;
 
-    /// Without a sound device it warns, and plays to none.
+    /// Without a sound device it warns, and plays to none. The device opens on another thread meanwhile, and the first
+    /// call waits for it.
     Mixer();
     ~Mixer() override;
 
@@ -58,6 +60,7 @@ private:
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
     struct Stream;
 
+    void AwaitDevice();
     void StartStream(const Channel& sound);
     void StartChunk(const Channel& sound);
     Mix_Chunk* Decoded(const AudioClip& clip);
@@ -71,6 +74,10 @@ private:
     std::map<const AudioClip*, Chunk> m_Chunks;
     std::unique_ptr<Stream> m_Stream;
     std::uint64_t m_VoicesStarted = 0;
+
+    /// While the device opens.
+    struct Opening;
+    std::unique_ptr<Opening> m_Opening;
 };
 
 } // namespace Engine

@@ -147,9 +147,15 @@ TEST_F(MixerTest, ShortOgg_IsDecodedAndHeard) {
 }
 
 TEST_F(MixerTest, WithoutADevice_WarnsAndPlaysOn) {
-    Open("absent");
-    EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("there is no sound device")));
-    EXPECT_TRUE(MakeSource().PlayOneShot(MakeClip("Blip", 0.1f))->IsPlaying());
+    // A driver that cannot start, and one that starts but cannot open its device.
+    for (const char* driver : {"absent", "disk"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("SDL_DISKAUDIOFILE", "/nowhere/heard.raw", 1);
+        AudioOutput::Provide<Mixer>();
+        EXPECT_TRUE(MakeSource().PlayOneShot(MakeClip("Blip", 0.1f))->IsPlaying());
+    }
+    EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("there is no sound device")).Times(2));
 }
 
 } // namespace
