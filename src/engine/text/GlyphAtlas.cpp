@@ -6,7 +6,8 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize = 2048;
+/// Holds the glyphs of a whole battle. A larger page would stand mostly empty, in memory twice: here and on the card.
+constexpr int PageSize = 1024;
 
 /// Multiples of ten, so that the usual outline of a tenth of an em is a whole number of pixels.
 constexpr std::array RasterSizes{20, 30, 40, 60, 80, 120, 160, 240};

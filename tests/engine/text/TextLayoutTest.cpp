@@ -136,8 +136,8 @@ TEST_F(TextLayoutTest, GrowingText_TakesFewGlyphsAndOneDrawCall) {
 
 TEST_F(TextLayoutTest, FullAtlas_GoesOnOnAnotherPage) {
     Typeface& typeface = Font::Default().OwnTypeface();
-    const GlyphAtlas::Glyph& first = GlyphAtlas::Get().Find({&typeface, U'W', 1600, 0});
-    const GlyphAtlas::Glyph& second = GlyphAtlas::Get().Find({&typeface, U'W', 1800, 0});
+    const GlyphAtlas::Glyph& first = GlyphAtlas::Get().Find({&typeface, U'W', 800, 0});
+    const GlyphAtlas::Glyph& second = GlyphAtlas::Get().Find({&typeface, U'W', 900, 0});
     EXPECT_TRUE(first.texture && second.texture && first.texture != second.texture);
     EXPECT_NEAR(first.bounds.max.y, second.bounds.max.y, 0.002f);
 }
