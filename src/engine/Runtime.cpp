@@ -2,6 +2,7 @@
 
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Random.h"
 #include "engine/effects/RegisterEffects.h"
@@ -67,6 +68,7 @@ Runtime::Runtime(const RuntimeConfig& config) {
 }
 
 Runtime::~Runtime() {
+    AudioOutput::Get().FallSilent();
     World::Get().Quit();
 }
 

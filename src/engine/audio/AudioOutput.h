@@ -22,6 +22,9 @@ public:
     virtual void SetVolume(Voice /*voice*/, float /*volume*/) {}
     virtual void SetPaused(Voice /*voice*/, bool /*paused*/) {}
     virtual void Stop(Voice /*voice*/) {}
+
+    /// The application quits: nothing more is heard, and the output may begin to let go of its device meanwhile.
+    virtual void FallSilent() {}
 };
 
 } // namespace Engine

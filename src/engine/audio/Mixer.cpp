@@ -132,14 +132,31 @@ Mixer::Mixer() {
 }
 
 Mixer::~Mixer() {
+    FallSilent();
+    if (m_Closing) {
+        SDL_WaitThread(m_Closing, nullptr);
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::FallSilent() {
+    if (std::exchange(m_IsSilent, true)) {
+        return;
+    }
     // A run that made no sound still tells of a missing device.
     Guarded([this] { AwaitDevice(); }, [] { return "the sound mixer"; });
     Mix_SetPostMix(nullptr, nullptr);
     m_Stream.reset();
     m_Chunks.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const auto close = [](void* /*unused*/) {
+        Mix_CloseAudio();
+        return 0;
+    };
+    m_Closing = SDL_CreateThread(close, "SDLAudioClose", nullptr);
+    if (!m_Closing) {
+        close(nullptr);
+    }
 }
 
 void Mixer::AwaitDevice() {
@@ -154,8 +171,17 @@ void Mixer::AwaitDevice() {
     Mix_SetPostMix(&Limit, &m_Limiter);
 }
 
+bool Mixer::IsReady() {
+    if (!m_IsSilent) {
+        AwaitDevice();
+    }
+    return !m_IsSilent;
+}
+
 Voice Mixer::Start(const AudioClip& clip, float volume, bool loops) {
-    AwaitDevice();
+    if (!IsReady()) {
+        return {};
+    }
     const Channel sound{Voice{++m_VoicesStarted}, &clip, Time::RealElapsed(), volume, loops};
     Guarded([&] { CanStream(clip) && !Mix_PlayingMusic() ? StartStream(sound) : StartChunk(sound); },
             [&] { return fmt::format(R"(the sound "{}")", clip.Name()); });
@@ -163,7 +189,9 @@ Voice Mixer::Start(const AudioClip& clip, float volume, bool loops) {
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
-    AwaitDevice();
+    if (!IsReady()) {
+        return;
+    }
     if (const std::optional<int> channel = ChannelOf(voice)) {
         m_Channels[*channel].volume = volume;
         Apply(*channel);
@@ -171,7 +199,9 @@ void Mixer::SetVolume(Voice voice, float volume) {
 }
 
 void Mixer::SetPaused(Voice voice, bool paused) {
-    AwaitDevice();
+    if (!IsReady()) {
+        return;
+    }
     if (const std::optional<int> channel = ChannelOf(voice)) {
         m_Channels[*channel].isPaused = paused;
         Apply(*channel);
@@ -179,7 +209,9 @@ void Mixer::SetPaused(Voice voice, bool paused) {
 }
 
 void Mixer::Stop(Voice voice) {
-    AwaitDevice();
+    if (!IsReady()) {
+        return;
+    }
     const std::optional<int> channel = ChannelOf(voice);
     if (channel == StreamChannel) {
         m_Stream.reset();
@@ -274,7 +306,9 @@ void Mixer::Apply(int channel) {
 }
 
 void Mixer::OnApplicationPaused(bool /*paused*/) {
-    AwaitDevice();
+    if (!IsReady()) {
+        return;
+    }
     for (int channel = 0; channel < std::ssize(m_Channels); ++channel) {
         Apply(channel);
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace Engine {
 
@@ -43,6 +44,10 @@ public:
     void SetPaused(Voice voice, bool paused) override;
     void Stop(Voice voice) override;
 
+    /// Closing the device waits for two buffers to drain, so that happens on another thread, beside the rest of the
+    /// quit.
+    void FallSilent() override;
+
 private:
     static constexpr int ChunkChannels = 32;
     static constexpr int StreamChannel = ChunkChannels;
@@ -61,6 +66,8 @@ private:
     struct Stream;
 
     void AwaitDevice();
+    /// Waits for the device; false once the mixer has fallen silent.
+    bool IsReady();
     void StartStream(const Channel& sound);
     void StartChunk(const Channel& sound);
     Mix_Chunk* Decoded(const AudioClip& clip);
@@ -78,6 +85,8 @@ private:
     /// While the device opens.
     struct Opening;
     std::unique_ptr<Opening> m_Opening;
+    SDL_Thread* m_Closing = nullptr;
+    bool m_IsSilent = false;
 };
 
 } // namespace Engine

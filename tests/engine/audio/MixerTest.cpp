@@ -146,6 +146,15 @@ TEST_F(MixerTest, ShortOgg_IsDecodedAndHeard) {
     EXPECT_TRUE(Hears(10, [](float sample) { return sample > 0.4f; }));
 }
 
+TEST_F(MixerTest, Quitting_LetsGoOfTheDeviceWhileTheGameGoesOn) {
+    Open();
+    MakeSource().PlayOneShot(MakeClip("Before", 1.0f, 0.3f));
+    EXPECT_TRUE(Hears(10, [](float sample) { return sample > 0.29f; }));
+    AudioOutput::Get().FallSilent();
+    EXPECT_TRUE(MakeSource().PlayOneShot(MakeClip("After", 1.0f, 0.3f))->IsPlaying());
+    Step(3);
+}
+
 TEST_F(MixerTest, WithoutADevice_WarnsAndPlaysOn) {
     // A driver that cannot start, and one that starts but cannot open its device.
     for (const char* driver : {"absent", "disk"}) {
