@@ -22,6 +22,9 @@ constexpr int NapMilliseconds = 250;
 
 void MainLoop::Run(std::optional<std::int64_t> frameLimit) {
     for (std::int64_t frames = 0; frames != frameLimit;) {
+        // Waiting before the events rather than after the frame leaves the freshest input to each frame, and nothing
+        // to wait for after the last.
+        std::this_thread::sleep_until(m_NextFrame);
         TakeEvents();
         if (Application::Get().IsQuitRequested() || QuitSignals::HasArrived()) {
             return;
@@ -101,7 +104,7 @@ void MainLoop::RunFrame() {
     m_Window.Present();
 
     const Screen& screen = Screen::Get();
-    std::this_thread::sleep_until(m_Pacer.NextFrame(Clock::now(), screen.RefreshRate(), screen.TargetFrameRate()));
+    m_NextFrame = m_Pacer.NextFrame(Clock::now(), screen.RefreshRate(), screen.TargetFrameRate());
 }
 
 } // namespace Engine

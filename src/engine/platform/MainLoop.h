@@ -37,6 +37,7 @@ private:
     Window& m_Window;
     FramePacer m_Pacer;
     Clock::time_point m_LastFrame = Clock::now();
+    Clock::time_point m_NextFrame;
     bool m_IsTouching = false;
     bool m_IsAway = false;
 };
