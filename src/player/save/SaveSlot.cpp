@@ -32,11 +32,16 @@ std::optional<SaveRoot> SaveSlot::Read() {
 }
 
 void SaveSlot::Write(const SaveRoot& root) {
-    const std::string text = root.ToJson();
+    std::string text = root.ToJson();
     Settle();
+    // The quit saves twice in a row, and each write waits for the disk several times.
+    if (text == m_Written) {
+        return;
+    }
     Engine::Log::Info("Writing the save: {}", Fingerprint(text));
     EncryptedPreferences::Get().Write(m_Key, text);
     EncryptedPreferences::Get().Flush();
+    m_Written = std::move(text);
 }
 
 std::optional<SaveRoot> SaveSlot::ReadPlain() {

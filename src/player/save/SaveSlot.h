@@ -27,7 +27,8 @@ public:
     /// Whether a `Read` has seen the entry, readable or not. Until then `Write` is refused.
     bool WasRead() const { return m_Due != Due::Read; }
 
-    /// After an `Error` the store holds the old document or the new one, whole.
+    /// After an `Error` the store holds the old document or the new one, whole. The document that this slot has
+    /// written last is not written again.
     void Write(const SaveRoot& root);
 
 private:
@@ -48,4 +49,7 @@ private:
 
     /// The plain entry, while its migration is due.
     std::string m_PlainText;
+
+    /// What the last `Write` has put in the store.
+    std::string m_Written;
 };

@@ -91,6 +91,20 @@ TEST_F(SaveMgrTest, EveryScene_SavesOnceAtEachTrigger) {
     EXPECT_EQ(SaveCount(), 5);
 }
 
+TEST_F(SaveMgrTest, SameDocumentTwice_IsWrittenOnce) {
+    ASSERT_TRUE(GameCore::Save().Save());
+    const std::int64_t steps = StoreFile::Get().StepsTaken();
+    EXPECT_TRUE(GameCore::Save().Save());
+    EXPECT_EQ(StoreFile::Get().StepsTaken(), steps);
+    EXPECT_EQ(SaveCount(), 2);
+
+    Gold().Add(1.0f, false);
+    EXPECT_TRUE(GameCore::Save().Save());
+    EXPECT_GT(StoreFile::Get().StepsTaken(), steps);
+    Restart();
+    EXPECT_EQ(Gold().Amount, m_StartingGold + 1.0f);
+}
+
 TEST_F(SaveMgrTest, RunThatNeverLoaded_LeavesTheSaveAlone) {
     RestartWithSave(WithGold(7));
     RestartWithoutLoading();
