@@ -9,7 +9,7 @@ using namespace Engine;
 using AudioSourceTest = AudioTest;
 
 TEST_F(AudioSourceTest, Clips_AreFoundByResourcePathAndKnowTheirLength) {
-    WriteContent("audio/Music/Tone.ogg", SampleFile("Tone.ogg"));
+    WriteContent("audio/Music/Tone.ogg", SampleFile("engine/audio/Tone.ogg"));
     const AudioClip& music = Assets::Get().Load<AudioClip>(R"(Audio\Music\Tone)");
     EXPECT_EQ(music.Name(), "Tone");
     EXPECT_FLOAT_EQ(music.Length(), 12.0f);

@@ -115,7 +115,7 @@ TEST_F(MixerTest, StreamedMusic_LoopsWithoutAGap) {
     setenv("SDL_DISKAUDIODELAY", "1", 1);
     Open();
     unsetenv("SDL_DISKAUDIODELAY");
-    WriteContent("audio/Tone.ogg", SampleFile("Tone.ogg"));
+    WriteContent("audio/Tone.ogg", SampleFile("engine/audio/Tone.ogg"));
     MakeSource(R"("clip": "Audio/Tone", "loops": true, "playsOnEnable": true)");
 
     int quietSamples = 0;
@@ -140,7 +140,7 @@ TEST_F(MixerTest, GeneratedClip_IsHeardOrElseLoggedOnce) {
 
 TEST_F(MixerTest, ShortOgg_IsDecodedAndHeard) {
     Open();
-    WriteContent("audio/Tone.ogg", SampleFile("Tone.ogg"));
+    WriteContent("audio/Tone.ogg", SampleFile("engine/audio/Tone.ogg"));
     const AudioClip clip("Short", 1.0f, Assets::Get().Load<AudioClip>("Audio/Tone").GetSource());
     MakeSource().PlayOneShot(clip);
     EXPECT_TRUE(Hears(10, [](float sample) { return sample > 0.4f; }));

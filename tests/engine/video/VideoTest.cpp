@@ -27,7 +27,7 @@ struct RecordingOutput final : AudioOutput {
 class VideoTest : public EngineTest {
 protected:
     VideoTest() {
-        WriteContent("videos/Sample.mp4", SampleFile("RedThenBlue.mp4"));
+        WriteContent("videos/Sample.mp4", SampleFile("engine/video/RedThenBlue.mp4"));
         m_Player = Make(R"({"Canvas": {}, "children": {"Video": {
             "Widget": {"size": [1080, 540]},
             "AudioSource": {"volume": 0.5},
@@ -109,7 +109,7 @@ TEST_F(VideoTest, Sound_FollowsThePlayerThroughItsSource) {
 }
 
 TEST_F(VideoTest, BadFile_IsReportedOnceAndShowsNothing) {
-    const std::string sample = SampleFile("RedThenBlue.mp4");
+    const std::string sample = SampleFile("engine/video/RedThenBlue.mp4");
     WriteContent("Outside.mp4", sample);
     WriteContent("videos/Playlist.mp4", "ffconcat version 1.0\nfile Sample.mp4\n");
     WriteContent("videos/Cut.mp4", sample.substr(0, sample.find("mdat") + 100));
