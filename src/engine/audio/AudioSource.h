@@ -23,10 +23,6 @@ public:
     bool Loops() const { return m_Loops; }
     void SetLoops(bool loops) { m_Loops = loops; }
 
-    /// Plays when it is created, and whenever it comes back from a pool or is otherwise enabled again.
-    bool PlaysOnEnable() const { return m_PlaysOnEnable; }
-    void SetPlaysOnEnable(bool plays) { m_PlaysOnEnable = plays; }
-
     /// From the beginning. Without a clip it does nothing.
     void Play();
     void Pause();
@@ -64,6 +60,7 @@ private:
 
     const AudioClip* m_Clip = nullptr;
     bool m_Loops = false;
+    /// Plays when it is created, and whenever it comes back from a pool or is otherwise enabled again.
     bool m_PlaysOnEnable = false;
     bool m_IsMuted = false;
     float m_Volume = 1.0f;

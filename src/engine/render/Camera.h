@@ -42,10 +42,6 @@ public:
     float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size);
 
-    /// Whether a screen narrower than 9:16 shows more height rather than less width.
-    bool KeepsWidth() const { return m_KeepWidth; }
-    void SetKeepsWidth(bool keeps) { m_KeepWidth = keeps; }
-
     /// In fractions of the screen, from its bottom left.
     const Rect& Viewport() const { return m_Viewport; }
     void SetViewport(const Rect& viewport) { m_Viewport = viewport; }
@@ -73,6 +69,7 @@ private:
     void OnValidate() const override;
 
     float m_OrthographicSize = ReferenceSize;
+    /// Whether a screen narrower than 9:16 shows more height rather than less width.
     bool m_KeepWidth = true;
     bool m_Main = true;
     Rect m_Viewport{Vec2(0.0f), Vec2(1.0f)};

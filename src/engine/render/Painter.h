@@ -24,7 +24,6 @@ public:
 
     /// The whole window as painted. Ask before presenting.
     Bitmap ReadPixels() const;
-    void SavePng(const std::string& file) const { ReadPixels().WritePng(file); }
 
     /// Of the last paint.
     int DrawCalls() const { return m_DrawCalls; }

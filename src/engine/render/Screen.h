@@ -29,7 +29,6 @@ public:
 
     /// A window has no notch and no navigation bar.
     Rect SafeArea() const { return {Vec2(0.0f), Size()}; }
-    int NavigationBarHeight() const { return 0; }
 
     /// In real pixels, also on a high-density display.
     Int2 WindowSize() const { return m_WindowSize; }

@@ -17,9 +17,6 @@ public:
     const Sprite* GetSprite() const { return m_Sprite; }
     void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }
 
-    Mode DrawMode() const { return m_Mode; }
-    void SetDrawMode(Mode mode) { m_Mode = mode; }
-
     /// In world units, before the object's scale. Setting none goes back to the sprite's own size.
     Vec2 Size() const;
     void SetSize(std::optional<Vec2> size) { m_Size = size; }

@@ -71,8 +71,4 @@ void Texture::UpdateVideo(Plane y, Plane u, Plane v) {
     ++m_Revision;
 }
 
-Rect Texture::UvOf(Int2 corner, Int2 size) const {
-    return {Vec2(corner) / Vec2(m_Size), Vec2(corner + size) / Vec2(m_Size)};
-}
-
 } // namespace Engine

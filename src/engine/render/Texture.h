@@ -44,9 +44,6 @@ public:
     /// Copies an IYUV frame: full-size luma, and chroma at half the size rounded up.
     void UpdateVideo(Plane y, Plane u, Plane v);
 
-    /// The texture coordinates of a block of texels.
-    Rect UvOf(Int2 corner, Int2 size) const;
-
     /// A point in an opaque white block. With one, solid fills join this texture's draw calls.
     const std::optional<Vec2>& SolidUv() const { return m_SolidUv; }
     void SetSolidTexel(Vec2 texel) { m_SolidUv = texel / Vec2(m_Size); }

@@ -47,9 +47,6 @@ public:
     void Add(Listener listener) { m_Listeners.Add(std::move(listener)); }
     void Remove(const Listener& listener) { m_Listeners.Remove(listener); }
 
-    /// Leaves the bound calls in place.
-    void ClearListeners() { m_Listeners.Clear(); }
-
     /// True when a call is bound or a listener added.
     explicit operator bool() const { return !Bound().empty() || m_Listeners.Count() > 0; }
 

@@ -44,11 +44,6 @@ Camera* Canvas::WorldCamera() const {
     return camera ? camera : Camera::Main();
 }
 
-void Canvas::SetWorldCamera(Camera* camera) {
-    m_Camera = camera;
-    CoverView();
-}
-
 Rect Canvas::WorldBounds() const {
     const auto* widget = GetComponent<Widget>();
     return widget ? widget->WorldRect() : Renderer::WorldBounds();

@@ -37,7 +37,6 @@ public:
 
     /// The outermost canvas's camera: the one that was set, or else the main one. Null when there is neither.
     Camera* WorldCamera() const;
-    void SetWorldCamera(Camera* camera);
 
     /// The view through which it is seen and touched.
     CameraView View() const { return Camera::ViewOf(ScreenCamera()); }

@@ -51,11 +51,6 @@ void Text::SetText(std::string_view text) {
     m_Term.clear();
 }
 
-void Text::SetFontSize(float size) {
-    CheckFontSize(size);
-    m_FontSize = size;
-}
-
 float Text::PreferredWidth() const {
     return Shaped().Measure().x;
 }

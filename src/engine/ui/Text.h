@@ -36,7 +36,6 @@ public:
 
     /// The em, in canvas pixels. Anything but a positive number is an `Error`.
     float FontSize() const { return m_FontSize; }
-    void SetFontSize(float size);
 
     /// The size that it is drawn at, after shrinking.
     float FittedSize() const { return Fitted().FittedSize(); }

@@ -92,11 +92,6 @@ void Widget::SetPivot(Vec2 pivot) {
     Resolve();
 }
 
-void Widget::SetMargins(const Insets& margins) {
-    m_Margins = margins;
-    Resolve();
-}
-
 void Widget::SetFit(Engine::Fit fit) {
     m_Fit = fit;
     GetObject().NoteChange();

@@ -59,10 +59,6 @@ public:
     Vec2 Pivot() const { return m_Pivot ? m_Pivot->fraction : m_Anchor.Center(); }
     void SetPivot(Vec2 pivot);
 
-    /// The distances from the anchors. They count on stretched axes only.
-    const Insets& Margins() const { return m_Margins; }
-    void SetMargins(const Insets& margins);
-
     Engine::Fit Fit() const { return m_Fit; }
     void SetFit(Engine::Fit fit);
 
@@ -102,6 +98,7 @@ private:
     Anchors m_Anchor;
     std::optional<Alignment> m_Pivot;
     Vec2 m_Size{0.0f};
+    /// The distances from the anchors. They count on stretched axes only.
     Insets m_Margins;
     Engine::Fit m_Fit = Engine::Fit::None;
     Vec2 m_MinSize{0.0f};

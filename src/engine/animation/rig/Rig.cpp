@@ -78,10 +78,6 @@ const RigEvent* Rig::FindEvent(std::string_view name) const {
     return found == events.end() ? nullptr : found->get();
 }
 
-const RigSkin* Rig::FindSkin(std::string_view name) const {
-    return FindIn(skins, name);
-}
-
 std::optional<int> Rig::FindBone(std::string_view name) const {
     return Names::IndexOf(bones, name);
 }

@@ -83,7 +83,6 @@ struct Rig {
     /// Null when there is none of that name.
     const RigAnimation* FindAnimation(std::string_view name) const;
     const RigEvent* FindEvent(std::string_view name) const;
-    const RigSkin* FindSkin(std::string_view name) const;
 
     std::optional<int> FindBone(std::string_view name) const;
     std::optional<int> FindSlot(std::string_view name) const;
