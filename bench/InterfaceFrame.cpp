@@ -30,14 +30,7 @@ void RunFrames(benchmark::State& state, Runtime& runtime) {
     frame();
     frame();
 
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const std::int64_t before = AllocationCount();
-        frame();
-        allocations += AllocationCount() - before;
-    }
-    using benchmark::Counter;
-    state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
+    TimeCountingAllocations(state, frame);
     state.counters["draw calls"] = static_cast<double>(list.Batches().size());
 }
 

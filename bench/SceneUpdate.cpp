@@ -38,20 +38,16 @@ void SceneUpdate(benchmark::State& state) {
     runtime.Step(FrameTime);
     runtime.Step(FrameTime);
 
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const std::int64_t before = AllocationCount();
+    TimeCountingAllocations(state, [&] {
         runtime.Step(FrameTime);
         for (const Object* object : all) {
             benchmark::DoNotOptimize(&object->WorldTransform());
         }
-        allocations += AllocationCount() - before;
-    }
+    });
 
     using benchmark::Counter;
     state.counters["per object"] =
         Counter(static_cast<double>(state.range(0)), Counter::kIsIterationInvariantRate | Counter::kInvert);
-    state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
 }
 
 BENCHMARK(SceneUpdate)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -26,13 +26,7 @@ void RunSoldiers(benchmark::State& state, bool draws) {
     };
     frame();
 
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        allocations -= AllocationCount();
-        frame();
-        allocations += AllocationCount();
-    }
-    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    TimeCountingAllocations(state, frame);
 }
 
 BENCHMARK_CAPTURE(RunSoldiers, advanced, false)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -68,12 +68,7 @@ void UnitLogic(benchmark::State& state) {
         runtime.Step(FrameTime);
     }
 
-    const std::int64_t before = AllocationCount();
-    for (auto _ : state) {
-        runtime.Step(FrameTime);
-    }
-    const auto allocations = static_cast<double>(AllocationCount() - before);
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    TimeCountingAllocations(state, [&] { runtime.Step(FrameTime); });
 }
 
 BENCHMARK(UnitLogic)->Arg(1000)->Unit(benchmark::kMicrosecond);
