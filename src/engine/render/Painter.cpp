@@ -29,13 +29,6 @@ void Painter::PaintFrame() {
 
 void Painter::Paint(const DrawList& list, const Rect& gameArea) {
     m_Textures->Sweep();
-    std::vector<std::pair<const Texture*, bool>> wanted;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.texture && *batch.texture) {
-            wanted.emplace_back(&**batch.texture, batch.grey);
-        }
-    }
-    m_Textures->ReadAhead(wanted);
     m_DrawCalls = 0;
     SDL_SetRenderDrawColor(&m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(&m_Renderer);

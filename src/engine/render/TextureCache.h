@@ -4,10 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
-#include <string>
-#include <utility>
-#include <variant>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,10 +21,6 @@ public:
     /// Frees the copies of destroyed textures.
     void Sweep();
 
-    /// Reads the images of those that the next `Get`s will upload from the disk, several at once, since decoding one
-    /// takes longer than uploading it.
-    void ReadAhead(std::span<const std::pair<const Texture*, bool>> wanted);
-
 private:
     struct Destroyer {
         void operator()(SDL_Texture* texture) const;
@@ -41,19 +33,14 @@ private:
         std::optional<std::uint64_t> revision;
     };
 
-    /// An image read ahead, or why it could not be.
-    using Reading = std::variant<Bitmap, std::string>;
-
-    bool IsUpToDate(const Texture& texture, bool grey) const;
     void Create(Copy& copy, const Texture& texture);
-    void Upload(const Copy& copy, const Texture& texture, bool grey);
-    void UploadFile(const Copy& copy, const Texture& texture, bool grey);
+    static void Upload(const Copy& copy, const Texture& texture, bool grey);
+    static void UploadFile(const Copy& copy, const Texture& texture, bool grey);
     static void UploadPixels(const Copy& copy, const Texture& texture, bool grey);
     static void UploadVideo(const Copy& copy, const Texture& texture, bool grey);
 
     SDL_Renderer& m_Renderer;
     std::map<std::pair<const Texture*, bool>, Copy> m_Copies;
-    std::map<std::pair<const Texture*, bool>, Reading> m_ReadAhead;
 };
 
 } // namespace Engine

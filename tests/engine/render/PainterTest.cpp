@@ -107,35 +107,6 @@ TEST_F(PainterTest, ChangedPixelsReachEveryPainter_WhicheverDiesFirst) {
     EXPECT_THAT(Show(window, *texture).At({0, 1}), LooksLike("#000000"));
 }
 
-TEST_F(PainterTest, ImagesReadTogether_AreEachDrawnOrReportedOnce) {
-    const std::string red = DataFolder() + "/red.png";
-    const std::string blue = DataFolder() + "/blue.png";
-    Bitmap{{2, 2}, std::vector<Rgba>(4, {255, 0, 0})}.WritePng(red);
-    Bitmap{{2, 2}, std::vector<Rgba>(4, {0, 0, 255})}.WritePng(blue);
-    const Texture left = Texture::FromFile(red, {2, 2});
-    const Texture right = Texture::FromFile(blue, {2, 2});
-    const Texture missing = Texture::FromFile("nowhere.png", {2, 2});
-    const Texture wrongSize = Texture::FromFile(blue, {4, 4});
-
-    OffscreenWindow window;
-    for (int frame = 0; frame < 2; ++frame) {
-        DrawList list;
-        list.Reset(Screen::Get().Size());
-        const Rect area = Screen::Get().SafeArea();
-        const Vec2 middle = area.Center();
-        list.AddQuad(left, {area.min, {middle.x, area.max.y}}, {Vec2(0.0f), Vec2(1.0f)});
-        list.AddQuad(right, {{middle.x, area.min.y}, area.max}, {Vec2(0.0f), Vec2(1.0f)});
-        list.AddQuad(missing, area, {Vec2(0.0f), Vec2(1.0f)});
-        list.AddQuad(wrongSize, area, {Vec2(0.0f), Vec2(1.0f)});
-        window.GetPainter().Paint(list, Screen::Get().GameArea());
-        const Bitmap picture = window.GetPainter().ReadPixels();
-        EXPECT_THAT(picture.At({100, 480}), LooksLike("#ff0000"));
-        EXPECT_THAT(picture.At({440, 480}), LooksLike("#0000ff"));
-    }
-    ExpectError("nowhere.png: cannot be read");
-    ExpectError("is 2 x 2, not 4 x 4");
-}
-
 TEST_F(PainterTest, ShowsVideoFrames_AndReportsAMissingImageOnce) {
     OffscreenWindow window;
     Texture video = Texture::ForVideo({3, 3});
