@@ -201,8 +201,8 @@ TEST_F(CardsTest, Upgrade_PaysOnceCountsUpAndShowsTheNextLevel) {
     Gold() = 49.5f;
     Open();
     TapAndSettle("Slot0");
-    EXPECT_THAT(Texts(), IsSupersetOf({"<color=#37fd17>Normal</color>", "10<color=#02FFC6>+1</color>",
-                                       "60<color=#02FFC6>+6</color>", "0.95", "7", "50", "2 / 2"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"<color=#37fd17>Normal</color>", "9<color=#02FFC6>+0.9</color>",
+                                       "55<color=#02FFC6>+5.5</color>", "0.95", "5.5", "50", "2 / 2"}));
 
     Tap("Upgrade");
     EXPECT_EQ(Gold(), 0.0f);
@@ -210,16 +210,16 @@ TEST_F(CardsTest, Upgrade_PaysOnceCountsUpAndShowsTheNextLevel) {
     EXPECT_THAT(fragments, ElementsAre(Field(&ConsumeUnitCardEventArgs::Amount, 2)));
     EXPECT_THAT(upgrades, ElementsAre(AllOf(Field(&UpgradeUnitSuccessEventArgs::Id, "00"),
                                             Field(&UpgradeUnitSuccessEventArgs::Level, 2))));
-    EXPECT_THAT(Texts(), Contains("10.1<color=#02FFC6>+1</color>"));
+    EXPECT_THAT(Texts(), Contains("9.09<color=#02FFC6>+0.9</color>"));
 
     Wait(0.92f);
     EXPECT_THAT(Controls(), Each(Not(AnyOf("Upgrade", "Use", "Close", "Mask"))));
-    EXPECT_THAT(Texts(), IsSupersetOf({"11<color=#02FFC6>+1</color>", "0 / 2"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"9.9<color=#02FFC6>+0.9</color>", "0 / 2"}));
 
     Wait(0.5f);
     EXPECT_THAT(Controls(), AllOf(IsSupersetOf({"Upgrade", "Close", "Mask"}), Not(Contains("Use"))));
     // On the panel and in the slot.
-    EXPECT_THAT(Texts(), AllOf(Contains("Lv.2").Times(2), Contains("0 / 4").Times(2), Contains("100")));
+    EXPECT_THAT(Texts(), AllOf(Contains("Lv.2").Times(2), Contains("0 / 3").Times(2), Contains("100")));
 }
 
 TEST_F(CardsTest, LeavingTheTabDuringAnUpgrade_LeavesThePanelUsable) {

@@ -114,8 +114,8 @@ TEST_F(Chests, Drops_AreGrantedAtOnceAndRevealedTapByTap) {
     // The second tap comes before the reveal allows it.
     Tap("Tap");
     EXPECT_THAT(Reveal(), IsSupersetOf({"<color=#ffe400>Gold</color>", "70", "2", "Tap to continue"}));
-    EXPECT_THAT(Reveal(), IsSupersetOf({"Swordsman", "<color=#37fd17>Normal</color>", "x3", "Lv.2", "3/4", "1"}));
-    EXPECT_THAT(Reveal(), IsSupersetOf({"x2", "5/4", "0"}));
+    EXPECT_THAT(Reveal(), IsSupersetOf({"Swordsman", "<color=#37fd17>Normal</color>", "x3", "Lv.2", "3/3", "1"}));
+    EXPECT_THAT(Reveal(), IsSupersetOf({"x2", "5/3", "0"}));
     EXPECT_THAT(opened, IsEmpty());
 
     EXPECT_THAT(Reveal(), IsSupersetOf({"70", "x5"}));

@@ -46,8 +46,8 @@ TEST_F(BadgesTest, CardAndItsTab_LightWhenTheNextLevelCanBePaid) {
         float gold;
         bool isLit;
     } cases[] = {
-        {2, 4, 100.0f, true}, {2, 3, 100.0f, false},  {2, 4, 99.0f, false},
-        {2, 4, 99.5f, true},  {10, 999, 1e6f, false}, {11, 999, 1e6f, false},
+        {2, 3, 100.0f, true}, {2, 2, 100.0f, false},  {2, 3, 99.0f, false},
+        {2, 3, 99.5f, true},  {10, 999, 1e6f, false}, {11, 999, 1e6f, false},
     };
     OpenTab(TabViewStatus::Manage);
     CardSave& archer = *Player().Asset.GetTroop("10");
