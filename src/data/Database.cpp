@@ -10,6 +10,11 @@ void BuildInOrder(std::optional<Tables>&... tables) {
 
 } // namespace
 
+template class Core::MonoSingleton<Database>;
+
+Database::Database() = default;
+Database::~Database() = default;
+
 void Database::Init() {
     BuildInOrder(m_General, m_Ally, m_Enemy, m_Tower, m_Hero, m_Chapter, m_ChapterAffix, m_Sound, m_PlayerQuest,
                  m_DailyQuest, m_Achievement, m_Chest, m_RewardEG, m_DailyReward, m_OfflineReward, m_Gold, m_Gem,

@@ -16,6 +16,9 @@
 /// a pointer to one is good until the game quits. Asking for a table before `Init` has built it is an `Error`.
 class Database final : public Core::MonoSingleton<Database> {
 public:
+    Database();
+    ~Database() override;
+
     /// Builds the tables; once that has succeeded, it does nothing. A fault in the data is an `Error` that names the
     /// table, row and column, and leaves the tables before that one usable.
     void Init();
@@ -67,3 +70,6 @@ private:
     std::optional<GemTable> m_Gem;
     std::optional<OfferTable> m_Offer;
 };
+
+// Made once, in Database.cpp: every table's code would otherwise be compiled again in each file that asks for one.
+extern template class Core::MonoSingleton<Database>;

@@ -40,28 +40,33 @@ private:
         bool applicationIsQuitting = false;
     };
 
-    static T& FindOrCreate() {
-        const std::vector<T*> found = Engine::World::Get().FindAll<T>();
-        if (found.empty()) {
-            return Create();
-        }
-        if (found.size() > 1) {
-            Engine::Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 "
-                               "singleton! Reopening the scene might fix it.");
-        } else {
-            // It stays part of its scene.
-            Engine::Log::Info("[Singleton] Using instance already created: {}", found.front()->GetObject().Name());
-        }
-        return *found.front();
-    }
-
-    static T& Create() {
-        const std::string name(Engine::TypeName<T>());
-        const auto source = Engine::Template<T>::Find(name);
-        T& instance = source ? Engine::Instantiate(source) : Engine::Object::Create(name).AddComponent<T>();
-        instance.GetObject().KeepAcrossScenes();
-        return instance;
-    }
+    static T& FindOrCreate();
+    static T& Create();
 };
+
+template <class T>
+T& MonoSingleton<T>::FindOrCreate() {
+    const std::vector<T*> found = Engine::World::Get().FindAll<T>();
+    if (found.empty()) {
+        return Create();
+    }
+    if (found.size() > 1) {
+        Engine::Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 "
+                           "singleton! Reopening the scene might fix it.");
+    } else {
+        // It stays part of its scene.
+        Engine::Log::Info("[Singleton] Using instance already created: {}", found.front()->GetObject().Name());
+    }
+    return *found.front();
+}
+
+template <class T>
+T& MonoSingleton<T>::Create() {
+    const std::string name(Engine::TypeName<T>());
+    const auto source = Engine::Template<T>::Find(name);
+    T& instance = source ? Engine::Instantiate(source) : Engine::Object::Create(name).AddComponent<T>();
+    instance.GetObject().KeepAcrossScenes();
+    return instance;
+}
 
 } // namespace Core

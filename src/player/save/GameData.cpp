@@ -5,6 +5,11 @@
 #include "player/save/SaveMgr.h"
 #include "player/save/Saver.h"
 
+template class Core::MonoSingleton<GameData>;
+
+GameData::GameData() = default;
+GameData::~GameData() = default;
+
 void GameData::Init() {
     if (m_Initialized) {
         return;

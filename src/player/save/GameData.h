@@ -9,6 +9,9 @@
 /// chapter's towers and affixes come and go.
 class GameData final : public Core::MonoSingleton<GameData>, public SaveRoot {
 public:
+    GameData();
+    ~GameData() override;
+
     /// Loads the save, the first time only. The modules must be running, the tables built and the encrypted store
     /// open. A fault in the save is logged, and leaves records that can be played with. A failure of the store itself
     /// is an `Error`: the game must not go on, for it could keep nothing.
@@ -25,3 +28,6 @@ public:
 private:
     bool m_Initialized = false;
 };
+
+// Made once, in GameData.cpp: every record's code would otherwise be compiled again in each file that reads the save.
+extern template class Core::MonoSingleton<GameData>;
