@@ -31,5 +31,13 @@ endif()
 # Relative paths let every checkout on a machine share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # A precompiled header hides the time and the macros from ccache, which is as well: none of its headers uses the
+    # time, and each file is compiled with the macros of its header. ccache hashes the header's .sum (see `precompile`)
+    # in place of the header, whose content holds the checkout's paths.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                    CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_PCH_EXTSUM=1 ${CCACHE})
+    add_compile_options(-Xclang -fno-pch-timestamp)
+    # A plain -include, which clang follows to the precompiled header beside the included one: ccache makes this path
+    # relative, as it does not do after -Xclang.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
