@@ -18,8 +18,13 @@ std::int64_t FramesIn(double seconds) {
 } // namespace
 
 void Driver::Step(std::int64_t frames) {
+    constexpr float FrameTime = 1.0f / FramesPerSecond;
     for (; frames > 0; --frames) {
-        m_Runtime.Step(1.0f / FramesPerSecond);
+        if (m_FrameTimes) {
+            m_FrameTimes->Step(m_Runtime, FrameTime);
+        } else {
+            m_Runtime.Step(FrameTime);
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/OffscreenWindow.h"
+#include "playtest/FrameTimes.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace Playtest {
@@ -14,6 +16,9 @@ public:
     static constexpr int FramesPerSecond = 60;
 
     explicit Driver(Engine::Runtime& runtime) : m_Runtime(runtime) {}
+
+    /// From now on every frame also builds its draw list, and what the two cost goes to the file.
+    void RecordFrameTimes(const std::string& file) { m_FrameTimes.emplace(file); }
 
     void Step(std::int64_t frames = 1);
     void Wait(double seconds);
@@ -43,6 +48,7 @@ private:
     Engine::Runtime& m_Runtime;
     Engine::OffscreenWindow m_Window;
     bool m_IsInBackground = false;
+    std::optional<FrameTimes> m_FrameTimes;
 };
 
 } // namespace Playtest

@@ -23,6 +23,7 @@ struct Options {
     std::string scene{FirstScene};
     std::optional<std::string> save;
     std::optional<std::string> language;
+    std::optional<std::string> frameTimes;
     std::optional<std::string> script;
 };
 
@@ -52,6 +53,8 @@ Engine::CommandLine Describe(Options& options) {
              [&](std::string_view value) { options.config.clockStart = ParseClock(value); });
     line.Add("--size WxH", "the window's size (default: 540x960)",
              [&](std::string_view value) { options.config.windowSize = Engine::ParseWindowSize(value); });
+    line.Add("--frame-times FILE", "records each frame's CPU time, drawing its list but not painting it",
+             [&](std::string_view value) { options.frameTimes = value; });
     line.Add("SCRIPT", "the commands (default: standard input)",
              [&](std::string_view value) { options.script = value; });
     return line;
@@ -85,6 +88,9 @@ bool Play(const Options& options, std::istream& script) {
     }
 
     Driver game(runtime);
+    if (options.frameTimes) {
+        game.RecordFrameTimes(*options.frameTimes);
+    }
     return Interpreter(game, AllCommands()).Run(script, options.script.value_or("input"), std::cout);
 }
 

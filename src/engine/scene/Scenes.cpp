@@ -69,6 +69,7 @@ void Scenes::Advance(SceneOperation& operation) {
         return;
     }
     if (operation.m_IsUnload) {
+        ++m_StepsTaken;
         World::Get().CloseScene(operation.m_Name);
         operation.m_Progress = 1.0f;
         operation.m_IsDone = true;
@@ -76,8 +77,10 @@ void Scenes::Advance(SceneOperation& operation) {
     }
     const SceneAsset& scene = Assets::Get().Load<SceneAsset>(operation.m_Name);
     if (operation.m_Progress < SceneOperation::ReadyProgress) {
+        ++m_StepsTaken;
         operation.m_Progress = SceneOperation::ReadyProgress;
     } else if (operation.m_AllowsActivation) {
+        ++m_StepsTaken;
         Activate(operation, scene);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,12 +68,17 @@ public:
     /// For the `Runtime`, between frames.
     void ApplyRequests();
 
+    /// How often a request has been carried a step forward: read and made ready, activated, or unloaded. A frame in
+    /// which this grows is spent on loading.
+    std::uint64_t StepsTaken() const { return m_StepsTaken; }
+
 private:
     void Advance(SceneOperation& operation);
     void Activate(SceneOperation& operation, const SceneAsset& scene);
 
     std::vector<std::shared_ptr<SceneOperation>> m_Operations;
     Signal<const std::string&> m_OnLoaded;
+    std::uint64_t m_StepsTaken = 0;
 };
 
 } // namespace Engine
