@@ -149,6 +149,24 @@ TEST_F(AtlasTest, WhatOnePageCannotHold_SpillsOntoMoreThatGoWhenNoLongerNeeded) 
     EXPECT_FALSE(fs::exists(m_Output / "Kit.1.png"));
 }
 
+TEST_F(AtlasTest, SmallPicturesThatOnePageCannotHold_ShareATallPageRatherThanSplitTheirBatches) {
+    // Four a row and four a column fill a square page.
+    constexpr int Pictures = 18;
+    for (int index = 0; index < Pictures; ++index) {
+        Draw(fmt::format("Kit/tile{}.svg", index), R"(width="500" height="500")");
+    }
+    Build();
+
+    const json pages = Index()["pages"];
+    ASSERT_EQ(pages.size(), 1u);
+    const glm::ivec2 size = Point(pages[0]["size"]);
+    EXPECT_EQ(PageImage(0).Size(), size);
+    EXPECT_LE(size.x, MaxPageSide);
+    EXPECT_GT(size.y, MaxPageSide);
+    EXPECT_LE(size.y, TallPageHeight);
+    EXPECT_EQ(TexelOf(fmt::format("tile{}", Pictures - 1), {499, 499}), Red);
+}
+
 TEST_F(AtlasTest, OnlyTheAtlasThatChanged_IsPackedAgain) {
     Draw("Kit/a.svg");
     Draw("Units/a.svg");

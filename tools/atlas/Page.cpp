@@ -31,21 +31,25 @@ stbrp_rect CellFor(const Sprite& sprite, int index) {
     return {.id = index, .w = size.x + 2 * Padding, .h = size.y + 2 * Padding};
 }
 
-/// Places as many cells as a square page takes, and tells whether that was all of them.
-bool Fit(std::vector<stbrp_rect>& cells, int side) {
+/// Places as many cells as a page of that size takes, and tells whether that was all of them.
+bool Fit(std::vector<stbrp_rect>& cells, glm::ivec2 size) {
     stbrp_context context;
-    std::vector<stbrp_node> nodes(side);
-    stbrp_init_target(&context, side, side, nodes.data(), side);
+    std::vector<stbrp_node> nodes(size.x);
+    stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
     stbrp_rect solid{.w = SolidCellSide, .h = SolidCellSide};
     stbrp_pack_rects(&context, &solid, 1);
     return stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
 }
 
 /// Fills one page, and leaves in `cells` those that found no room.
-Page TakePage(std::vector<stbrp_rect>& cells, std::span<const Sprite> sprites) {
+Page TakePage(std::vector<stbrp_rect>& cells, std::span<const Sprite> sprites, int maxHeight) {
     int side = MinPageSide;
-    while (!Fit(cells, side) && side < MaxPageSide) {
+    bool fits = false;
+    while (!(fits = Fit(cells, glm::ivec2(side))) && side < MaxPageSide) {
         side *= 2;
+    }
+    if (!fits && maxHeight > MaxPageSide) {
+        Fit(cells, {MaxPageSide, maxHeight});
     }
 
     Page page{.size = glm::ivec2(SolidCellSide)};
@@ -78,12 +82,15 @@ Bitmap Page::Compose() const {
 
 std::vector<Page> PackPages(std::span<const Sprite> sprites) {
     std::vector<stbrp_rect> cells;
+    int largestSide = 0;
     for (int index = 0; index < std::ssize(sprites); ++index) {
         cells.push_back(CellFor(sprites[index], index));
+        largestSide = std::max({largestSide, cells.back().w, cells.back().h});
     }
+    const int maxHeight = largestSide <= MaxSmallSpriteSide ? TallPageHeight : MaxPageSide;
     std::vector<Page> pages;
     while (!cells.empty()) {
-        pages.push_back(TakePage(cells, sprites));
+        pages.push_back(TakePage(cells, sprites, maxHeight));
     }
     return pages;
 }

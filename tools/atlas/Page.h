@@ -7,6 +7,11 @@
 namespace Atlas {
 
 constexpr int MaxPageSide = 2048;
+/// An atlas of small pictures is drawn a crowd at a time, so it may take a page of twice that height rather than a
+/// second page, which would end a batch at every change between the two. One of big pictures, such as maps, has them
+/// drawn one or two at a time, and a tall page would only hold more of what is not shown.
+constexpr int TallPageHeight = 2 * MaxPageSide;
+constexpr int MaxSmallSpriteSide = 512;
 /// Around each sprite, filled with copies of its edge.
 constexpr int Padding = 2;
 /// The white block in every page's corner, with which plain shapes join a batch of sprites.
