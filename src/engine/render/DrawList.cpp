@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace Engine {
@@ -10,9 +12,22 @@ namespace {
 /// A tiled area with more tiles a side than this is stretched, so that a stray size cannot stall the frame.
 constexpr int MostTiles = 256;
 
+/// How many earlier runs a run is compared with in looking for an earlier call to join. Past that it begins a call of
+/// its own, so that a crowded frame costs no more than a bounded search per run.
+constexpr int MostOverlapTests = 64;
+
 bool Overlap(const Rect& first, const Rect& second) {
     return first.min.x < second.max.x && first.max.x > second.min.x && first.min.y < second.max.y &&
            first.max.y > second.min.y;
+}
+
+Rect Union(const Rect& first, const Rect& second) {
+    return {glm::min(first.min, second.min), glm::max(first.max, second.max)};
+}
+
+/// Another clip does no harm where it leaves the same part of the geometry.
+bool ClipsAlike(const Rect& first, const Rect& second, const Rect& bounds) {
+    return first == second || first.Intersection(bounds) == second.Intersection(bounds);
 }
 
 Vec2 Rounded(Vec2 point) {
@@ -52,9 +67,10 @@ Vec2 OnTexture(Vec2 uv) {
 void DrawList::Reset(Vec2 screenSize) {
     m_State = {Affine::From({0.0f, screenSize.y}, 0.0f, {1.0f, -1.0f}), {Vec2(0.0f), screenSize}};
     m_Stack.clear();
-    m_Batches.clear();
+    m_Runs.clear();
     m_Vertices.clear();
-    m_Indices.clear();
+    m_RunIndices.clear();
+    m_IsSettled = false;
 }
 
 void DrawList::PushTransform(const Affine& transform) {
@@ -169,16 +185,16 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 
     const Material material = texture ? Material{texture, paint.grey, paint.blend} : SolidMaterial(paint.blend);
     const std::optional<Vec2> solidUv = !texture && material.texture ? material.texture->SolidUv() : std::nullopt;
-    Batch& batch = BatchFor(material, bounds);
+    Run& run = RunFor(material, bounds);
     for (const Vertex& vertex : vertices) {
         m_Vertices.push_back({m_State.transform.Point(vertex.position), Multiplied(vertex.color, tint),
                               OnTexture(solidUv.value_or(vertex.uv))});
     }
     for (const std::uint16_t index : indices) {
-        m_Indices.push_back(batch.vertexCount + index);
+        m_RunIndices.push_back(run.vertexCount + index);
     }
-    batch.vertexCount += static_cast<int>(vertices.size());
-    batch.indexCount += static_cast<int>(indices.size());
+    run.vertexCount += static_cast<int>(vertices.size());
+    run.indexCount += static_cast<int>(indices.size());
 }
 
 void DrawList::AddPiece(const Sprite& sprite, const Rect& rect, const Rect& uv, const Paint& paint) {
@@ -202,7 +218,7 @@ void DrawList::EmitQuad(const Material& material, const Rect& rect, const Rect& 
         return;
     }
 
-    Batch& batch = BatchFor(material, bounds);
+    Run& run = RunFor(material, bounds);
     const Vec2 topLeft = OnTexture(uv.min);
     const Vec2 bottomRight = OnTexture(uv.max);
     m_Vertices.push_back({transform.Point({rect.min.x, rect.max.y}), color, topLeft});
@@ -210,45 +226,115 @@ void DrawList::EmitQuad(const Material& material, const Rect& rect, const Rect& 
     m_Vertices.push_back({transform.Point({rect.max.x, rect.min.y}), color, bottomRight});
     m_Vertices.push_back({transform.Point(rect.min), color, {topLeft.x, bottomRight.y}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        m_Indices.push_back(batch.vertexCount + corner);
+        m_RunIndices.push_back(run.vertexCount + corner);
     }
-    batch.vertexCount += 4;
-    batch.indexCount += 6;
+    run.vertexCount += 4;
+    run.indexCount += 6;
 }
 
 DrawList::Material DrawList::SolidMaterial(Blend blend) const {
-    if (!m_Batches.empty()) {
-        const Batch& last = m_Batches.back();
-        const Texture* texture = last.texture ? last.texture->Get() : nullptr;
-        if (texture && texture->SolidUv()) {
-            return {texture, last.grey, blend};
+    if (!m_Runs.empty()) {
+        const Material& last = m_Runs.back().material;
+        if (last.texture && last.texture->SolidUv()) {
+            return {last.texture, last.grey, blend};
         }
     }
     return {.blend = blend};
 }
 
-DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds) {
-    if (!m_Batches.empty()) {
-        Batch& last = m_Batches.back();
-        const bool sameTexture =
-            material.texture ? last.texture && last.texture->Get() == material.texture : !last.texture;
-        // Another clip does no harm where it leaves the same part of the geometry.
-        if (sameTexture && last.grey == material.grey && last.blend == material.blend &&
-            (last.clip == m_State.clip || last.clip.Intersection(bounds) == m_State.clip.Intersection(bounds))) {
+DrawList::Run& DrawList::RunFor(const Material& material, const Rect& bounds) {
+    m_IsSettled = false;
+    const Rect visible = m_State.clip.Intersection(bounds);
+    if (!m_Runs.empty()) {
+        Run& last = m_Runs.back();
+        if (last.material == material && ClipsAlike(last.clip, m_State.clip, bounds)) {
+            last.bounds = Union(last.bounds, bounds);
+            last.visible = Union(last.visible, visible);
             return last;
         }
     }
-    Batch& batch = m_Batches.emplace_back(Batch{
-        .grey = material.grey,
-        .blend = material.blend,
+    return m_Runs.emplace_back(Run{
+        .material = material,
         .clip = m_State.clip,
+        .bounds = bounds,
+        .visible = visible,
         .firstVertex = static_cast<int>(m_Vertices.size()),
-        .firstIndex = static_cast<int>(m_Indices.size()),
+        .firstIndex = static_cast<int>(m_RunIndices.size()),
     });
-    if (material.texture) {
-        batch.texture.emplace(material.texture);
+}
+
+bool DrawList::Overlaps(const Group& group, const Run& run, int& testsLeft) const {
+    if (!Overlap(group.visible, run.visible)) {
+        --testsLeft;
+        return false;
     }
-    return batch;
+    for (int member = group.firstRun; member >= 0; member = m_NextRun[member]) {
+        if (--testsLeft < 0 || Overlap(m_Runs[member].visible, run.visible)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::size_t> DrawList::GroupFor(const Run& run) const {
+    int testsLeft = MostOverlapTests;
+    for (std::size_t index = m_Groups.size(); index-- > 0 && testsLeft > 0;) {
+        const Group& group = m_Groups[index];
+        if (group.material == run.material && ClipsAlike(group.clip, run.clip, run.bounds)) {
+            return index;
+        }
+        // Drawn earlier, the run would go under this group.
+        if (Overlaps(group, run, testsLeft)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void DrawList::Settle() const {
+    if (m_IsSettled) {
+        return;
+    }
+    m_IsSettled = true;
+    m_Groups.clear();
+    m_NextRun.assign(m_Runs.size(), -1);
+    for (int index = 0; index < std::ssize(m_Runs); ++index) {
+        const Run& run = m_Runs[index];
+        if (const std::optional<std::size_t> joined = GroupFor(run)) {
+            Group& group = m_Groups[*joined];
+            m_NextRun[group.lastRun] = index;
+            group.lastRun = index;
+            group.visible = Union(group.visible, run.visible);
+        } else {
+            m_Groups.push_back({run.material, run.clip, run.visible, index, index});
+        }
+    }
+
+    m_Batches.clear();
+    m_Indices.clear();
+    for (const Group& group : m_Groups) {
+        const Run& first = m_Runs[group.firstRun];
+        const Run& last = m_Runs[group.lastRun];
+        Batch& batch = m_Batches.emplace_back(Batch{
+            .grey = group.material.grey,
+            .blend = group.material.blend,
+            .clip = group.clip,
+            .firstVertex = first.firstVertex,
+            .vertexCount = last.firstVertex + last.vertexCount - first.firstVertex,
+            .firstIndex = static_cast<int>(m_Indices.size()),
+        });
+        if (group.material.texture) {
+            batch.texture.emplace(group.material.texture);
+        }
+        for (int member = group.firstRun; member >= 0; member = m_NextRun[member]) {
+            const Run& run = m_Runs[member];
+            const int offset = run.firstVertex - batch.firstVertex;
+            for (const int index : std::span(m_RunIndices).subspan(run.firstIndex, run.indexCount)) {
+                m_Indices.push_back(index + offset);
+            }
+            batch.indexCount += run.indexCount;
+        }
+    }
 }
 
 } // namespace Engine

@@ -28,14 +28,16 @@ struct Vertex {
     Vec2 uv{0.0f};
 };
 
-/// The geometry of one frame, in drawing order. What follows on the same texture and blend joins one draw call, and
-/// what is off screen or transparent is dropped. It keeps its memory from frame to frame.
+/// The geometry of one frame, in drawing order. What follows on the same texture and blend joins one draw call, and so
+/// does a later piece that an earlier call of its kind can take, when nothing drawn between the two overlaps it. What
+/// is off screen or transparent is dropped. It keeps its memory from frame to frame.
 ///
 /// Positions are y-up, in the space of the current transform. With none pushed that is screen pixels.
 class DrawList {
 public:
     /// One draw call. Its vertices and clip are in pixels from the screen's top left, and its indices count from its
-    /// own first vertex.
+    /// own first vertex. A call that has taken later pieces spans the vertices of the calls between, which its indices
+    /// skip.
     struct Batch {
         /// Without one the vertices' colours are drawn.
         std::optional<Ref<const Texture>> texture;
@@ -91,9 +93,15 @@ public:
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                       const Paint& paint = {});
 
-    std::span<const Batch> Batches() const { return m_Batches; }
+    std::span<const Batch> Batches() const {
+        Settle();
+        return m_Batches;
+    }
     std::span<const Vertex> Vertices() const { return m_Vertices; }
-    std::span<const int> Indices() const { return m_Indices; }
+    std::span<const int> Indices() const {
+        Settle();
+        return m_Indices;
+    }
 
 private:
     /// Both lead to pixels from the top left.
@@ -106,18 +114,54 @@ private:
         const Texture* texture = nullptr;
         bool grey = false;
         Blend blend = Blend::Normal;
+
+        friend bool operator==(const Material&, const Material&) = default;
+    };
+
+    /// Pieces that came one after the other with one material and clip. Its indices count from its first vertex.
+    struct Run {
+        Material material;
+        Rect clip;
+        /// What its pieces cover before clipping, and on the screen.
+        Rect bounds;
+        Rect visible;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// Runs that become one draw call, chained in their order.
+    struct Group {
+        Material material;
+        Rect clip;
+        Rect visible;
+        int firstRun = 0;
+        int lastRun = 0;
     };
 
     void AddPiece(const Sprite& sprite, const Rect& rect, const Rect& uv, const Paint& paint);
     void EmitQuad(const Material& material, const Rect& rect, const Rect& uv, Rgba color);
     Material SolidMaterial(Blend blend) const;
-    Batch& BatchFor(const Material& material, const Rect& bounds);
+    Run& RunFor(const Material& material, const Rect& bounds);
+
+    /// Makes the batches and their indices of the runs, once after each change.
+    void Settle() const;
+    std::optional<std::size_t> GroupFor(const Run& run) const;
+    bool Overlaps(const Group& group, const Run& run, int& testsLeft) const;
 
     State m_State;
     std::vector<State> m_Stack;
-    std::vector<Batch> m_Batches;
+    std::vector<Run> m_Runs;
     std::vector<Vertex> m_Vertices;
-    std::vector<int> m_Indices;
+    std::vector<int> m_RunIndices;
+
+    mutable bool m_IsSettled = true;
+    mutable std::vector<Group> m_Groups;
+    /// The next run of the same group, by run.
+    mutable std::vector<int> m_NextRun;
+    mutable std::vector<Batch> m_Batches;
+    mutable std::vector<int> m_Indices;
 };
 
 } // namespace Engine

@@ -30,6 +30,18 @@ protected:
         return quads;
     }
 
+    /// The x of every corner that each call's indices reach.
+    std::vector<std::set<float>> ColumnsOfEachCall() const {
+        std::vector<std::set<float>> calls;
+        for (const DrawList::Batch& batch : m_List.Batches()) {
+            std::set<float>& columns = calls.emplace_back();
+            for (const int index : m_List.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+                columns.insert(m_List.Vertices()[batch.firstVertex + index].position.x);
+            }
+        }
+        return calls;
+    }
+
     std::set<float> Columns() const {
         std::set<float> columns;
         for (const Vertex& vertex : m_List.Vertices()) {
@@ -59,6 +71,22 @@ TEST_F(DrawListTest, TintsFlashesAndFillsShareACall_AnotherTextureGreyOrBlendDoe
     EXPECT_THAT(QuadsInEachCall(), ElementsAre(4, 1, 1, 1, 1));
 }
 
+TEST_F(DrawListTest, ALaterPieceJoinsAnEarlierCallOfItsKind_UnlessWhatLiesBetweenOverlapsIt) {
+    // Labels on icons, side by side.
+    for (const float x : {0.0f, 20.0f, 40.0f}) {
+        m_List.AddSprite(m_Sprite, Square(x, 0));
+        m_List.AddQuad(m_OtherPage, Square(x + 2, 2), Whole);
+    }
+    EXPECT_THAT(ColumnsOfEachCall(),
+                ElementsAre(ElementsAre(0, 10, 20, 30, 40, 50), ElementsAre(2, 12, 22, 32, 42, 52)));
+
+    // Under the last label it would be drawn over it.
+    m_List.AddSprite(m_Sprite, Square(44, 4));
+    m_List.AddQuad(m_OtherPage, Square(70, 0), Whole);
+    EXPECT_THAT(QuadsInEachCall(), ElementsAre(3, 4, 1));
+    EXPECT_THAT(ColumnsOfEachCall()[2], ElementsAre(44, 54));
+}
+
 TEST_F(DrawListTest, WhatCannotBeSeenIsDropped) {
     m_List.AddSprite(m_Sprite, Square(-10, 0));
     m_List.AddSprite(m_Sprite, Square(0, 200));
@@ -78,7 +106,7 @@ TEST_F(DrawListTest, AClipEndsTheCallOnlyWhereItCuts) {
     m_List.AddSprite(m_Sprite, Square(0, 0));
     m_List.AddSprite(m_Sprite, Square(10, 0));
     m_List.PopTo(0);
-    m_List.AddSprite(m_Sprite, Square(0, 0));
+    m_List.AddSprite(m_Sprite, Square(20, 20));
     ASSERT_THAT(QuadsInEachCall(), ElementsAre(2, 1, 1));
     EXPECT_EQ(m_List.Batches()[1].clip, (Rect{{20.0f, 150.0f}, {50.0f, 180.0f}}));
 }
