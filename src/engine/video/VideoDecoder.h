@@ -37,6 +37,10 @@ public:
     /// Reads the headers, and decodes nothing yet.
     static std::unique_ptr<VideoDecoder> Open(const std::string& file);
 
+    /// Loads the plugin now, where a pause does not show, so that the first video does not wait for it. A plugin that
+    /// cannot be loaded is left to `Open` to report.
+    static void Prepare();
+
     virtual ~VideoDecoder() = default;
 
     virtual Info GetInfo() const = 0;

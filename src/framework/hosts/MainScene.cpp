@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/EncryptedPreferences.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoDecoder.h"
 #include "framework/events/ProgressEvents.h"
 #include "framework/views/UILoading.h"
 #include "meta/badges/NotifyMgr.h"
@@ -61,6 +62,11 @@ void MainScene::OnModeStart() {
     m_ChapterUnlock = GameData().ChapterBag.GetLastChapterUnlocked();
     Launch();
     m_HasLaunched = true;
+    // The offers show films, whose plugin takes longer to load than a frame lasts. The menu's load hides that, but the
+    // first one must keep the start quick and leaves it to the first film.
+    if (Engine::Time::Frame() > 1) {
+        Engine::VideoDecoder::Prepare();
+    }
     TakeTurns();
     Event().Subscribe(this, &MainScene::OnUIExitHandler);
     AnnounceNewDay();
