@@ -247,6 +247,15 @@ DrawList::Run& DrawList::RunFor(const Material& material, const Rect& bounds) {
     const Rect visible = m_State.clip.Intersection(bounds);
     if (!m_Runs.empty()) {
         Run& last = m_Runs.back();
+        if (!last.material.texture && material.texture && material.texture->SolidUv() &&
+            last.material.blend == material.blend) {
+            // Plain shapes drawn before any picture move onto the picture's white block, as later ones would.
+            for (Vertex& vertex : std::span(m_Vertices).subspan(last.firstVertex, last.vertexCount)) {
+                vertex.uv = *material.texture->SolidUv();
+            }
+            last.material.texture = material.texture;
+            last.material.grey = material.grey;
+        }
         if (last.material == material && ClipsAlike(last.clip, m_State.clip, bounds)) {
             last.bounds = Union(last.bounds, bounds);
             last.visible = Union(last.visible, visible);

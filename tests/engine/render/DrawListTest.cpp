@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(DrawListTest, TintsFlashesAndFillsShareACall_AnotherTextureGreyOrBlendDoesNot) {
+    m_List.AddFill(Square(0, 0), {});
     m_List.AddSprite(m_Sprite, Square(0, 0), {.tint = Color::Black()});
     m_List.AddSprite(m_Sprite, Square(0, 0), {.flash = 0.5f});
     m_List.AddFill(Square(0, 0), {});
@@ -68,7 +69,8 @@ TEST_F(DrawListTest, TintsFlashesAndFillsShareACall_AnotherTextureGreyOrBlendDoe
     m_List.AddSprite(m_Sprite, Square(0, 0), {.blend = Blend::Additive});
     m_List.AddQuad(m_OtherPage, Square(0, 0), Whole);
     m_List.AddFill(Square(0, 0), {});
-    EXPECT_THAT(QuadsInEachCall(), ElementsAre(4, 1, 1, 1, 1));
+    EXPECT_THAT(QuadsInEachCall(), ElementsAre(5, 1, 1, 1, 1));
+    EXPECT_EQ(m_List.Vertices().front().uv, m_Page.SolidUv()) << "the first fill, made before the sprite";
 }
 
 TEST_F(DrawListTest, ALaterPieceJoinsAnEarlierCallOfItsKind_UnlessWhatLiesBetweenOverlapsIt) {
@@ -106,7 +108,8 @@ TEST_F(DrawListTest, AClipEndsTheCallOnlyWhereItCuts) {
     m_List.AddSprite(m_Sprite, Square(0, 0));
     m_List.AddSprite(m_Sprite, Square(10, 0));
     m_List.PopTo(0);
-    m_List.AddSprite(m_Sprite, Square(20, 20));
+    // Over the clipped pieces, and cut by their clip.
+    m_List.AddSprite(m_Sprite, Square(35, 15));
     ASSERT_THAT(QuadsInEachCall(), ElementsAre(2, 1, 1));
     EXPECT_EQ(m_List.Batches()[1].clip, (Rect{{20.0f, 150.0f}, {50.0f, 180.0f}}));
 }
