@@ -255,6 +255,7 @@ DrawList::Run& DrawList::RunFor(const Material& material, const Rect& bounds) {
             }
             last.material.texture = material.texture;
             last.material.grey = material.grey;
+            last.texture.emplace(material.texture);
         }
         if (last.material == material && ClipsAlike(last.clip, m_State.clip, bounds)) {
             last.bounds = Union(last.bounds, bounds);
@@ -264,6 +265,7 @@ DrawList::Run& DrawList::RunFor(const Material& material, const Rect& bounds) {
     }
     return m_Runs.emplace_back(Run{
         .material = material,
+        .texture = material.texture ? std::optional<Ref<const Texture>>(material.texture) : std::nullopt,
         .clip = m_State.clip,
         .bounds = bounds,
         .visible = visible,
@@ -325,6 +327,7 @@ void DrawList::Settle() const {
         const Run& first = m_Runs[group.firstRun];
         const Run& last = m_Runs[group.lastRun];
         Batch& batch = m_Batches.emplace_back(Batch{
+            .texture = first.texture,
             .grey = group.material.grey,
             .blend = group.material.blend,
             .clip = group.clip,
@@ -332,9 +335,6 @@ void DrawList::Settle() const {
             .vertexCount = last.firstVertex + last.vertexCount - first.firstVertex,
             .firstIndex = static_cast<int>(m_Indices.size()),
         });
-        if (group.material.texture) {
-            batch.texture.emplace(group.material.texture);
-        }
         for (int member = group.firstRun; member >= 0; member = m_NextRun[member]) {
             const Run& run = m_Runs[member];
             const int offset = run.firstVertex - batch.firstVertex;

@@ -121,6 +121,8 @@ private:
     /// Pieces that came one after the other with one material and clip. Its indices count from its first vertex.
     struct Run {
         Material material;
+        /// The material's, which may die before the list is read.
+        std::optional<Ref<const Texture>> texture;
         Rect clip;
         /// What its pieces cover before clipping, and on the screen.
         Rect bounds;
