@@ -4,6 +4,7 @@
 #include "engine/render/ScenePass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scenes.h"
 
 #include <SDL_render.h>
 
@@ -24,6 +25,12 @@ Painter::~Painter() = default;
 
 void Painter::PaintFrame() {
     ScenePass::Get().Draw(m_Frame);
+    // A new scene seldom draws the pages of the one before, and a page's copy in the driver is as large as the page.
+    // Those it does not draw at once are freed before its own are uploaded, so that both never take room together.
+    const int sceneChanges = Scenes::Existing() ? Scenes::Existing()->Changes() : 0;
+    if (std::exchange(m_SceneChanges, sceneChanges) != sceneChanges) {
+        m_Textures->KeepOnly(m_Frame);
+    }
     Paint(m_Frame, Screen::Get().GameArea());
 }
 

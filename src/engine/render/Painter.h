@@ -16,7 +16,8 @@ public:
     explicit Painter(SDL_Renderer& renderer);
     ~Painter();
 
-    /// Draws the scene as it stands into the `Screen`'s game area.
+    /// Draws the scene as it stands into the `Screen`'s game area. The first frame after a change of scene frees the
+    /// copies of the textures that it does not draw.
     void PaintFrame();
 
     /// Clears the window to black and draws the list into `gameArea`, given in window positions.
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<TextureCache> m_Textures;
     DrawList m_Frame;
     int m_DrawCalls = 0;
+    int m_SceneChanges = 0;
 };
 
 } // namespace Engine

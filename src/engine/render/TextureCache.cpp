@@ -5,6 +5,8 @@
 
 #include <SDL_render.h>
 
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -53,6 +55,16 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
 
 void TextureCache::Sweep() {
     std::erase_if(m_Copies, [](const auto& entry) { return !entry.second.source.IsAlive(); });
+}
+
+void TextureCache::KeepOnly(const DrawList& list) {
+    std::set<std::pair<const Texture*, bool>> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (const Texture* texture = batch.texture ? batch.texture->Get() : nullptr) {
+            drawn.emplace(texture, batch.grey);
+        }
+    }
+    std::erase_if(m_Copies, [&](const auto& entry) { return !drawn.contains(entry.first); });
 }
 
 void TextureCache::Create(Copy& copy, const Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -20,6 +21,9 @@ public:
 
     /// Frees the copies of destroyed textures.
     void Sweep();
+
+    /// Frees every copy that the list does not draw; a texture drawn again later is uploaded again.
+    void KeepOnly(const DrawList& list);
 
 private:
     struct Destroyer {

@@ -94,6 +94,7 @@ void Scenes::Activate(SceneOperation& operation, const SceneAsset& scene) {
         }
     }
     World::Get().OpenScene(operation.m_Name, *scene.contents, replacesOthers);
+    m_Changes += replacesOthers ? 1 : 0;
     operation.m_Progress = 1.0f;
     operation.m_IsDone = true;
     m_OnLoaded(operation.m_Name);

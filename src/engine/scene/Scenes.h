@@ -62,6 +62,9 @@ public:
     /// Empty before the first load.
     const std::string& ActiveName() const;
 
+    /// How many changes have replaced the open scenes so far.
+    int Changes() const { return m_Changes; }
+
     /// After the new scene's create and enable callbacks, before its starts.
     Signal<const std::string&>& OnLoaded() { return m_OnLoaded; }
 
@@ -79,6 +82,7 @@ private:
     std::vector<std::shared_ptr<SceneOperation>> m_Operations;
     Signal<const std::string&> m_OnLoaded;
     std::uint64_t m_StepsTaken = 0;
+    int m_Changes = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -121,6 +122,28 @@ TEST_F(PainterTest, ShowsVideoFrames_AndReportsAMissingImageOnce) {
     Show(window, missing);
     Show(window, missing);
     ExpectError("nowhere.png: cannot be read");
+}
+
+TEST_F(PainterTest, ANewSceneFreesTheCopiesItDoesNotDraw_AndReadsThemAgainWhenDrawn) {
+    Screen::Get().SetWindowSize({2, 2});
+    WriteContent("scenes/Empty.json", R"({"children": {}})");
+    const std::string file = DataFolder() + "/page.png";
+    const auto paint = [&](std::string_view color) {
+        Bitmap{.size = {2, 2}, .pixels = std::vector(4, Rgba::From(Color::Parse(color).value()))}.WritePng(file);
+    };
+    const Texture page = Texture::FromFile(file, {2, 2});
+    OffscreenWindow window;
+
+    paint("#ff0000");
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#ff0000"));
+    paint("#0000ff");
+    window.Capture();
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#ff0000")) << "kept while the scene stays";
+
+    Scenes::Get().Load("Empty");
+    Step();
+    window.Capture();
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#0000ff"));
 }
 
 } // namespace
