@@ -30,6 +30,8 @@ auto InParallel(std::size_t count, Work work) {
     using Result = decltype(work(0));
     std::vector<std::packaged_task<Result(std::size_t)>> tasks;
     std::vector<std::future<Result>> results;
+    tasks.reserve(count);
+    results.reserve(count);
     for (std::size_t index = 0; index < count; ++index) {
         results.push_back(tasks.emplace_back(work).get_future());
     }
@@ -45,6 +47,7 @@ auto InParallel(std::size_t count, Work work) {
     }
 
     std::vector<Result> values;
+    values.reserve(results.size());
     for (auto& result : results) {
         values.push_back(result.get());
     }

@@ -44,7 +44,8 @@ std::vector<Element> ParseElements(const fs::path& file, std::string_view svg) {
     const GMarkupParser parser{.start_element = onElement};
     g_autoptr(GMarkupParseContext) context = g_markup_parse_context_new(&parser, {}, &elements, nullptr);
     g_autoptr(GError) error = nullptr;
-    if (!g_markup_parse_context_parse(context, svg.data(), std::ssize(svg), &error) ||
+    const char* text = svg.data();
+    if (!g_markup_parse_context_parse(context, text, std::ssize(svg), &error) ||
         !g_markup_parse_context_end_parse(context, &error)) {
         throw Error(file, "{}", error->message);
     }

@@ -82,6 +82,7 @@ Bitmap Page::Compose() const {
 
 std::vector<Page> PackPages(std::span<const Sprite> sprites) {
     std::vector<stbrp_rect> cells;
+    cells.reserve(sprites.size());
     int largestSide = 0;
     for (int index = 0; index < std::ssize(sprites); ++index) {
         cells.push_back(CellFor(sprites[index], index));

@@ -69,6 +69,7 @@ public:
             return {MakeSprite(m_Source.name, Draw(nullptr), m_Markup.size, m_Markup.pivot)};
         }
         std::vector<Sprite> sprites;
+        sprites.reserve(m_Markup.layers.size());
         for (const Layer& layer : m_Markup.layers) {
             sprites.push_back(LayerSprite(layer));
         }

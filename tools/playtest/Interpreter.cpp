@@ -57,7 +57,7 @@ bool Interpreter::Run(std::istream& script, std::string_view scriptName, std::os
             continue;
         }
         const Json answer = Answer(line);
-        answers << ToLine(answer) << std::endl;
+        answers << ToLine(answer) << '\n' << std::flush;
         if (answer["ok"] == false) {
             allSucceeded = false;
             fmt::print(stderr, "{}:{}: {}\n", scriptName, number, answer["error"].get<std::string>());

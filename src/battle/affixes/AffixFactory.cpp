@@ -14,7 +14,7 @@ struct Fallback : Engine::Facility<Fallback> {
     std::shared_ptr<BaseAffix> affix = std::make_shared<NullAffix>();
 };
 
-std::shared_ptr<BaseAffix> OrNullAffix(std::shared_ptr<BaseAffix> affix) {
+std::shared_ptr<BaseAffix> OrNullAffix(const std::shared_ptr<BaseAffix>& affix) {
     return affix ? affix : Fallback::Get().affix;
 }
 

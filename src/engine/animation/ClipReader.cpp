@@ -23,6 +23,7 @@ std::vector<WrittenKey> SpreadEvenly(const Json& json, Ease ease, float length) 
         json.Fail(R"(values without times need a "length" to spread over, and must be at least two)");
     }
     std::vector<WrittenKey> keys;
+    keys.reserve(values.size());
     for (const Json& value : values) {
         keys.push_back(
             {length * (static_cast<float>(keys.size()) / static_cast<float>(values.size() - 1)), value, ease});

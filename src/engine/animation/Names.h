@@ -21,6 +21,7 @@ int Require(const std::vector<Record>& records, std::string_view name, std::stri
         return *index;
     }
     std::vector<std::string_view> known;
+    known.reserve(std::size(records));
     for (const Record& record : records) {
         known.push_back(record.name);
     }

@@ -34,7 +34,9 @@ std::string Content::Normalize(std::string_view path) {
 std::optional<std::string> Content::Locate(std::string_view path) const {
     const std::string normal = Normalize(path);
     for (const std::string& folder : m_Folders) {
-        std::string file = folder + '/' + normal;
+        std::string file = folder;
+        file += '/';
+        file += normal;
         if (std::error_code ignored; fs::is_regular_file(file, ignored)) {
             return file;
         }

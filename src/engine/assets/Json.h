@@ -80,6 +80,7 @@ public:
             return *value;
         }
         std::vector<std::string_view> names;
+        names.reserve(std::size(EnumMembers<E>));
         for (const EnumMember<E>& member : EnumMembers<E>) {
             names.push_back(member.name);
         }

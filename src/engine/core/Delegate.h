@@ -86,13 +86,13 @@ private:
     template <class Pointer>
     void Store(Pointer pointer) {
         static_assert(sizeof(pointer) <= sizeof(m_Operation));
-        std::memcpy(m_Operation.data(), &pointer, sizeof(pointer));
+        std::memcpy(m_Operation.data(), static_cast<const void*>(&pointer), sizeof(pointer));
     }
 
     template <class Pointer>
     Pointer Stored() const {
         Pointer pointer;
-        std::memcpy(&pointer, m_Operation.data(), sizeof(pointer));
+        std::memcpy(static_cast<void*>(&pointer), m_Operation.data(), sizeof(pointer));
         return pointer;
     }
 

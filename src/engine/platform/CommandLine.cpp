@@ -53,7 +53,7 @@ bool CommandLine::Read(const std::vector<std::string_view>& arguments) const {
             if (std::exchange(hasLoneArgument, true)) {
                 Fail(R"(only one {} can be given, so "{}" is one too many)", option.usage, *argument);
             }
-        } else if (++argument == arguments.end() || argument->empty() || argument->starts_with("--")) {
+        } else if (++argument; argument == arguments.end() || argument->empty() || argument->starts_with("--")) {
             Fail("{} lacks its value, as in {}", option.Name(), option.usage);
         }
         try {

@@ -21,7 +21,10 @@ struct Rgba {
     std::uint8_t a = 255;
 
     static constexpr Rgba From(Color color) {
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); };
+        // The clamped channel is never negative, so adding a half before truncating rounds to nearest.
+        const auto byte = [](float channel) {
+            return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+        };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
 

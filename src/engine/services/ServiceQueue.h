@@ -18,7 +18,7 @@ public:
     /// Calls `callback` with a copy of `results`.
     template <class... Args, class... Results>
         requires(sizeof...(Results) > 0)
-    void Post(Delegate<void(Args...)> callback, Results... results) {
+    void Post(const Delegate<void(Args...)>& callback, const Results&... results) {
         Post({Lifetime::Process(), [=] { callback(results...); }});
     }
 

@@ -6,7 +6,7 @@ namespace Engine::Preferences {
 namespace {
 
 template <class T>
-T Get(std::string_view key, T fallback, std::string_view kind) {
+T Get(std::string_view key, const T& fallback, std::string_view kind) {
     const std::optional<StoredValue> value = StoreFile::Get().Read(Shelf::Plain, key);
     if (value && !std::holds_alternative<T>(*value)) {
         Fail("the preference \"{}\" is not {}", key, kind);

@@ -114,6 +114,7 @@ void Table::RefuseUnknownColumns(const Json& row) const {
     for (const auto& [key, cell] : row.Members()) {
         if (!FindColumn(key)) {
             std::vector<std::string_view> known;
+            known.reserve(m_Columns.size());
             for (const std::unique_ptr<Column>& column : m_Columns) {
                 known.push_back(column->Name());
             }

@@ -112,6 +112,7 @@ template <List Items>
 std::vector<Element<Items>> GetRandomElements(const Items& list, int elementCount) {
     constexpr int keyLimit = 99999;
     std::vector<std::pair<int, int>> keyedPositions;
+    keyedPositions.reserve(static_cast<std::size_t>(Count(list)));
     for (int position = 0; position < Count(list); ++position) {
         keyedPositions.emplace_back(Engine::Random::Get().Range(-keyLimit, keyLimit), position);
     }

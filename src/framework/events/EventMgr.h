@@ -79,7 +79,7 @@ public:
 
     /// Delivers before it returns.
     template <IEventArgs Args>
-    void FireNow(Sender sender, std::shared_ptr<Args> args) const {
+    void FireNow(Sender sender, const std::shared_ptr<Args>& args) const {
         RequireEvent(args != nullptr);
         Deliver(sender, *args);
     }

@@ -87,7 +87,7 @@ void Stat::SetConstraintMax(float max) {
     m_MaxValue = max;
 }
 
-void Stat::AddListener(Listener listener) {
+void Stat::AddListener(const Listener& listener) {
     std::erase_if(m_Listeners, [](const NumberedListener& entry) { return !entry.listener; });
     m_Listeners.push_back({++m_ListenersAdded, listener});
     listener(m_Value);

@@ -51,7 +51,7 @@ public:
 
     /// The listener is called at once, and then at every change of more than 0.0001. It may change the stat, and add
     /// and remove listeners.
-    void AddListener(Listener listener);
+    void AddListener(const Listener& listener);
     void RemoveListener(const Listener& listener);
     void ClearAllListeners() { m_Listeners.clear(); }
 

@@ -6,7 +6,7 @@
 using Engine::ReviewError;
 using Engine::StoreReview;
 
-void RateMgr::OpenPromptReview(Callback callback) const {
+void RateMgr::OpenPromptReview(const Callback& callback) const {
     const auto onAnswered = [this, callback](ReviewError error, const Engine::ReviewTicket& ticket) {
         if (error == ReviewError::None) {
             Launch(ticket, callback);
@@ -18,7 +18,7 @@ void RateMgr::OpenPromptReview(Callback callback) const {
     StoreReview::Get().RequestFlow({this, onAnswered});
 }
 
-void RateMgr::Launch(const Engine::ReviewTicket& ticket, Callback callback) const {
+void RateMgr::Launch(const Engine::ReviewTicket& ticket, const Callback& callback) const {
     const auto onFinished = [callback](ReviewError error) {
         if (error != ReviewError::None) {
             Engine::Log::Info("Launch err:::::::::::: {}", Engine::ToText(error));

@@ -10,11 +10,11 @@ public:
 
     /// The store's own prompt, over the game. The callback hears once, in a later frame, whether it ran; the store does
     /// not say whether the player rated.
-    void OpenPromptReview(Callback callback) const;
+    void OpenPromptReview(const Callback& callback) const;
 
     /// The game's page in the store, as a rule for `ServiceSettings::applicationId`.
     void OpenStoreReview(std::string_view appId) const;
 
 private:
-    void Launch(const Engine::ReviewTicket& ticket, Callback callback) const;
+    void Launch(const Engine::ReviewTicket& ticket, const Callback& callback) const;
 };

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 DamageDealer::OwnSource& DamageDealer::OwnSource::operator=(const OwnSource& other) {
-    *shared = *other.shared;
+    if (this != &other) {
+        *shared = *other.shared;
+    }
     return *this;
 }
 

@@ -17,6 +17,7 @@ const ClassInfo& ClassRegistry::Require(std::string_view name, const Json& place
     const ClassInfo* info = Find(name);
     if (!info) {
         std::vector<std::string_view> names;
+        names.reserve(m_Classes.size());
         for (const auto& entry : m_Classes) {
             names.push_back(entry.first);
         }

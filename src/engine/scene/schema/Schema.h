@@ -43,7 +43,9 @@ public:
 
     template <class Value, class Class>
     void Field(std::string_view name, Value Class::* member) {
-        const auto locate = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        const auto locate = [member](void* owner) -> void* {
+            return static_cast<void*>(&(static_cast<T*>(owner)->*member));
+        };
         m_Description.fields.push_back({name, &FieldTypeOf<Value>, locate});
     }
 

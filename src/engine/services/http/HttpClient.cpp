@@ -36,7 +36,7 @@ HttpClient::~HttpClient() {
     }
 }
 
-void HttpClient::Fetch(const HttpRequest& request, Delegate<void(const HttpResponse&)> onFinished) {
+void HttpClient::Fetch(const HttpRequest& request, const Delegate<void(const HttpResponse&)>& onFinished) {
     if (request.address.empty()) {
         ServiceQueue::Get().Post(onFinished, HttpResponse{HttpFailure::NoAddress, "no address is set"});
         return;

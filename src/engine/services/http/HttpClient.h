@@ -17,7 +17,7 @@ public:
     ~HttpClient();
 
     /// A GET. Whatever happens, the callback hears of it once, through the `ServiceQueue`.
-    void Fetch(const HttpRequest& request, Delegate<void(const HttpResponse&)> onFinished);
+    void Fetch(const HttpRequest& request, const Delegate<void(const HttpResponse&)>& onFinished);
 
 private:
     std::shared_ptr<std::atomic<bool>> m_IsAbandoned = std::make_shared<std::atomic<bool>>(false);

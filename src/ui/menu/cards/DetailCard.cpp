@@ -155,6 +155,7 @@ Engine::Routine DetailCard::UpgradeSusses() {
     SetControlsBlocked(true);
 
     std::vector<Engine::Routine> parts;
+    parts.reserve(m_Attributes.size() + 2);
     for (const Engine::Ref<AttributeActor>& row : m_Attributes) {
         parts.push_back(row->Animate(CountSeconds));
     }

@@ -91,7 +91,7 @@ ChestSave& RecordOf(ChestType type) {
 }
 
 std::string CountOpening(const ChestData& data, ChestSave& save) {
-    const std::string table = Engine::Format("Chest{0}", static_cast<int>(data.Type));
+    std::string table = Engine::Format("Chest{0}", static_cast<int>(data.Type));
     if (data.MaxSpecial == -1) {
         return table;
     }
