@@ -11,6 +11,7 @@ CommandTable AllCommands() {
              TowerCommands(),
              BotCommands(),
              MonkeyCommands(),
+             SoakCommands(),
              OutsideCommands(),
              InspectionCommands(),
          }) {

@@ -40,8 +40,12 @@ CommandTable PointerCommands();
 CommandTable TowerCommands();
 CommandTable BotCommands();
 CommandTable MonkeyCommands();
+CommandTable SoakCommands();
 CommandTable OutsideCommands();
 CommandTable InspectionCommands();
+
+/// Shows the loading view for the scene, as the game does, without running a frame.
+void LoadScene(std::string_view scene);
 
 /// The whole of a command of the form "until KIND NAME [SECONDS]".
 void RunUntil(const Request& request, std::string_view kind, bool (*isThere)(std::string_view name));

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -12,9 +13,24 @@ void Object::Describe(Schema<Object>& schema) {
     schema.Operation("SetActive", &Object::SetActive);
 }
 
-Object::Object(std::string name) : m_Name(std::move(name)) {}
+constinit int Object::s_LiveCount = 0;
 
-Object::~Object() = default;
+Object::Object(std::string name) : m_Name(std::move(name)) {
+    ++s_LiveCount;
+}
+
+Object::~Object() {
+    s_LiveCount -= m_IsRead ? 0 : 1;
+}
+
+void Object::MarkAsRead() {
+    if (!std::exchange(m_IsRead, true)) {
+        --s_LiveCount;
+    }
+    for (const std::unique_ptr<Object>& child : m_Children) {
+        child->MarkAsRead();
+    }
+}
 
 Object& Object::Create(std::string name, Object* parent) {
     return World::Get().Add(std::unique_ptr<Object>(new Object(std::move(name))), {.parent = parent});

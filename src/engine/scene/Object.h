@@ -34,6 +34,10 @@ public:
     Object& operator=(const Object&) = delete;
     ~Object() override;
 
+    /// Every object that has not been freed, in the world or outside it, but for the trees of templates and scenes as
+    /// they were read from their files, which last as long as the assets.
+    static int LiveCount() { return s_LiveCount; }
+
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
 
@@ -270,6 +274,12 @@ private:
     Scene* m_Scene = nullptr;
     Scope m_Activation;
     std::vector<std::unique_ptr<Component>> m_Components;
+    /// For the template reader: this object and all below it belong to an asset.
+    void MarkAsRead();
+
+    static int s_LiveCount;
+    bool m_IsRead = false;
+
     std::string m_Name;
     std::string m_Tag;
 };

@@ -54,6 +54,7 @@ std::unique_ptr<Object> TemplateReader::Read(const Json& file, const std::string
     if (!isAbstract) {
         Validate(*root, file);
     }
+    root->MarkAsRead();
     return root;
 }
 

@@ -32,6 +32,10 @@ TimeItem& TimeItem::Get(Run<int> callback, float delay, int repeatCount) {
     return item;
 }
 
+int TimeItem::RegisteredCount() {
+    return static_cast<int>(Registry::Get().items.size());
+}
+
 TimeItem* TimeItem::GetTimeItemByID(int id) {
     const auto& items = Registry::Get().items;
     const auto found = items.find(id);

@@ -14,6 +14,9 @@ public:
     /// Null when no timer is registered under this id.
     static TimeItem* GetTimeItemByID(int id);
 
+    /// The items that are registered, those that wait to be recycled included.
+    static int RegisteredCount();
+
     int ID() const { return m_ID; }
     float DelayTime() const { return m_DelayTime; }
     bool NeedRepeat() const { return m_RepeatCount != 0; }

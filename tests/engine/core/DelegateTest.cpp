@@ -109,4 +109,26 @@ TEST(Signal, AListenerAddedTwice_IsRemovedOneEntryAtATime) {
     EXPECT_EQ(counter.count, 12);
 }
 
+TEST(Signal, LiveListenerCount_CoversEverySignal_AndNoSnapshotOfADelivery) {
+    const int before = LiveListenerCount();
+    Counter kept;
+    auto gone = std::make_unique<Counter>();
+    Signal<int> numbers;
+    numbers.Add({&kept, &Counter::Add});
+    numbers.Add({gone.get(), &Counter::Add});
+    {
+        Signal<> greetings;
+        greetings.Add({&kept, &Counter::Greet});
+        Signal<> copy = greetings;
+        copy.Add(Unowned([&] { copy.Add({&kept, &Counter::Greet}); }));
+        copy();
+        EXPECT_EQ(LiveListenerCount(), before + 2 + 1 + 3);
+    }
+    EXPECT_EQ(LiveListenerCount(), before + 2);
+    gone.reset();
+    EXPECT_EQ(LiveListenerCount(), before + 1);
+    numbers.Clear();
+    EXPECT_EQ(LiveListenerCount(), before);
+}
+
 } // namespace

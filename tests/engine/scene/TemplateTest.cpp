@@ -101,6 +101,18 @@ TEST_F(TemplateTest, AClone_HasEveryFieldSetAtCreate_AndItsReferencesLeadIntoIts
     EXPECT_TRUE(first.GetObject().Find("Flag")->IsActive());
 }
 
+TEST_F(TemplateTest, LiveObjects_LeaveOutWhatIsRead_AndCountEachCloneUntilItIsFreed) {
+    const int before = Object::LiveCount();
+    const auto source = Template<Belfry>::Load("Belfry");
+    EXPECT_EQ(Object::LiveCount(), before);
+
+    Belfry& clone = Instantiate(source);
+    EXPECT_EQ(Object::LiveCount(), before + 4);
+    Destroy(clone.GetObject());
+    Step();
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
 TEST_F(TemplateTest, ExtendingAndEmbedding_OverrideOnlyWhatTheyName) {
     Object& town = Make(R"({"Bell#low": {"pitch": 5}, "Bell#high": {"pitch": 9, "enabled": false}, "children": {
         "North": {"extends": "Belfry", "children": {"Loft/Bell": {"BigBell": {"pitch": 2}}, "Flag": null}},

@@ -12,6 +12,12 @@ void UntilView(const Request& request) {
 }
 
 void Load(const Request& request) {
+    LoadScene(request.arguments[0]);
+}
+
+} // namespace
+
+void LoadScene(std::string_view scene) {
     if (!GameCore::Self()) {
         Engine::Fail("no scene host is running");
     }
@@ -19,13 +25,11 @@ void Load(const Request& request) {
     if (views.GetActiveView<Core::UILoading>()) {
         Engine::Fail("a scene is being loaded already");
     }
-    views.Show<Core::UILoading>(nullptr, {request.arguments[0]});
+    views.Show<Core::UILoading>(nullptr, {scene});
     if (!views.GetActiveView<Core::UILoading>()) {
-        Engine::Fail("the scene {} cannot be loaded", request.arguments[0]);
+        Engine::Fail("the scene {} cannot be loaded", scene);
     }
 }
-
-} // namespace
 
 CommandTable ViewCommands() {
     return {
