@@ -57,9 +57,9 @@ void SaveMgr::OnInit() {
     GameCore::OnAppQuit().Add({this, &SaveMgr::OnAppQuitHandler});
 }
 
+// The handlers stay when the module closes: until the next scene's module replaces this one, a pause in between
+// still stamps the exit time and writes. Once this module is gone they are skipped.
 void SaveMgr::OnClose() {
-    GameCore::OnAppPause().Remove({this, &SaveMgr::OnAppPauseHandler});
-    GameCore::OnAppQuit().Remove({this, &SaveMgr::OnAppQuitHandler});
     Save();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "framework/core/ModuleMgr.h"
 #include "player/save/Saver.h"
 #include "support/PlayerTest.h"
 
@@ -89,6 +90,18 @@ TEST_F(SaveMgrTest, EveryScene_SavesOnceAtEachTrigger) {
     // The quit, and then the scene's end.
     Quit();
     EXPECT_EQ(SaveCount(), 5);
+}
+
+TEST_F(SaveMgrTest, PauseBetweenOneScenesModulesAndTheNext_StillStampsTheExitAndSaves) {
+    // As at a change of scene, once the old modules have closed and before the new ones start.
+    Core::ModuleMgr::ShutDown();
+    EXPECT_EQ(SaveCount(), 1);
+
+    VirtualClock::Skip(TimeSpan::FromMinutes(5));
+    TheRuntime().SetPaused(true);
+    EXPECT_EQ(SaveCount(), 2);
+    const SaveRoot stored = SaveRoot::FromJson(Store().Read(SaveKey).value(), "stored");
+    EXPECT_EQ(stored.Setting.LastTimeExitGame, TimeStamp::Now());
 }
 
 TEST_F(SaveMgrTest, SameDocumentTwice_IsWrittenOnce) {
