@@ -1,6 +1,7 @@
 #include "Allocations.h"
 #include "app/GameSetup.h"
 #include "engine/Runtime.h"
+#include "engine/platform/ScratchFolder.h"
 #include "framework/core/GameCore.h"
 #include "framework/stats/Stat.h"
 #include "framework/tasks/TaskRunner.h"
@@ -53,7 +54,9 @@ class BusyUnit final : public Engine::Component {
 
 /// One frame of the tasks, timers and stats of this many units.
 void UnitLogic(benchmark::State& state) {
-    Engine::Runtime runtime({});
+    // The host's sound reads its settings from the player's store.
+    const Engine::ScratchFolder dataFolder;
+    Engine::Runtime runtime({.dataFolder = dataFolder.Path()});
     SetUpGame();
     Object::Create("Host").AddComponent<LogicHost>();
     for (int index = 0; index < state.range(0); ++index) {
