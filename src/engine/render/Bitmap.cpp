@@ -16,9 +16,26 @@ Surface Own(SDL_Surface* surface) {
     return {surface, &SDL_FreeSurface};
 }
 
+/// The image library wants to be started before its first use, once for the process, with the formats it is to read
+/// and write; all our pictures are PNG. It is stopped when the program ends.
+void StartImageLibrary() {
+    struct Library {
+        Library() {
+            if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+                Fail("cannot start the image library for PNG: {}", IMG_GetError());
+            }
+        }
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library() { IMG_Quit(); }
+    };
+    static const Library library;
+}
+
 } // namespace
 
 Bitmap Bitmap::ReadImage(const std::string& file) {
+    StartImageLibrary();
     Surface image = Own(IMG_Load(file.c_str()));
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
         image = Own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -36,6 +53,7 @@ Bitmap Bitmap::ReadImage(const std::string& file) {
 }
 
 void Bitmap::WritePng(const std::string& file) const {
+    StartImageLibrary();
     const Surface image = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), size.x, size.y, 32,
                                                                  size.x * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
     if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) {
