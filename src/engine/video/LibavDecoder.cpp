@@ -127,24 +127,17 @@ public:
                 .soundLength = sound ? std::optional(Seconds(*sound, sound->duration)) : std::nullopt};
     }
 
-    std::optional<Frame> FrameAt(double seconds) override {
-        const bool isFarAhead = m_Next && seconds > m_Pictures.TimeOf(*m_Next) + LongestCatchUp;
-        if (!m_Shown || seconds < m_LastAskedFor || isFarAhead) {
-            m_Pictures.Seek(seconds);
-            m_Shown.reset();
-            m_Next = m_Pictures.Next();
-        }
-        m_LastAskedFor = seconds;
-
-        bool hasChanged = false;
-        while (m_Next && (!m_Shown || m_Pictures.TimeOf(*m_Next) <= seconds)) {
-            m_Shown = std::exchange(m_Next, m_Pictures.Next());
-            hasChanged = true;
-        }
+    std::optional<Frame> Next() override {
+        m_Shown = m_Pictures.Next();
         if (!m_Shown) {
-            Fail("it holds no picture");
+            return std::nullopt;
         }
-        return hasChanged ? std::optional(PlanesOf(*m_Shown)) : std::nullopt;
+        return PlanesOf(*m_Shown);
+    }
+
+    void Seek(double seconds) override {
+        m_Shown.reset();
+        m_Pictures.Seek(seconds);
     }
 
     Sound DecodeSound() const override {
@@ -166,9 +159,6 @@ public:
     }
 
 private:
-    /// In seconds. Beyond it, seeking is cheaper than decoding every frame that nobody saw.
-    static constexpr double LongestCatchUp = 1.0;
-
     Int2 Size() const { return {m_Pictures.Stream().codecpar->width, m_Pictures.Stream().codecpar->height}; }
 
     Frame PlanesOf(const AVFrame& frame) const {
@@ -176,15 +166,13 @@ private:
             Fail("its pictures must be yuv420p, and all of one size");
         }
         const auto plane = [&frame](int index) { return Texture::Plane{frame.data[index], frame.linesize[index]}; };
-        return {plane(0), plane(1), plane(2)};
+        return {m_Pictures.TimeOf(frame), plane(0), plane(1), plane(2)};
     }
 
     std::string m_File;
     Track m_Pictures;
+    /// What the last answer's planes point into.
     RawFrame m_Shown;
-    /// Decoded ahead, since only its time tells when the shown frame ends.
-    RawFrame m_Next;
-    double m_LastAskedFor = 0.0;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// An open MP4 file. The implementation is a plugin, because its libraries take 45 ms to load and most runs of the
-/// game show no video. Whatever is wrong with the file is an `Error`.
+/// game show no video. Whatever is wrong with the file is an `Error`. One thread at a time may use a decoder.
 class VideoDecoder {
 public:
     struct Info {
@@ -22,6 +22,8 @@ public:
 
     /// Its bytes last until the next call to the decoder.
     struct Frame {
+        /// When it begins to show, in seconds.
+        double time = 0.0;
         Texture::Plane y;
         Texture::Plane u;
         Texture::Plane v;
@@ -34,19 +36,22 @@ public:
         int rate = 0;
     };
 
-    /// Reads the headers, and decodes nothing yet.
+    /// Reads the headers, and decodes nothing yet. Any thread may open one.
     static std::unique_ptr<VideoDecoder> Open(const std::string& file);
 
-    /// Loads the plugin now, where a pause does not show, so that the first video does not wait for it. A plugin that
-    /// cannot be loaded is left to `Open` to report.
+    /// Starts loading the plugin on a thread of its own, so that the first video waits for it less or not at all. A
+    /// plugin that cannot be loaded is left to `Open` to report.
     static void Prepare();
 
     virtual ~VideoDecoder() = default;
 
     virtual Info GetInfo() const = 0;
 
-    /// The frame that shows at this time, or none when that is still the frame last answered.
-    virtual std::optional<Frame> FrameAt(double seconds) = 0;
+    /// The next picture in the order of showing, or none after the last.
+    virtual std::optional<Frame> Next() = 0;
+
+    /// Goes back or ahead to the last key frame at or before this time, from which `Next` goes on.
+    virtual void Seek(double seconds) = 0;
 
     /// All of the first sound track, which must exist.
     virtual Sound DecodeSound() const = 0;

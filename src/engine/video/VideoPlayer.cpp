@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -26,7 +27,9 @@ void VideoPlayer::Play() {
         return;
     }
     if (!m_Clip) {
-        Prepare();
+        if (!m_Stream) {
+            Prepare();
+        }
     } else if (m_Position == 0.0 || m_Position >= m_Clip->info.length) {
         Rewind();
     } else if (m_Sound) {
@@ -45,13 +48,17 @@ void VideoPlayer::Stop() {
     m_IsPreparing = false;
     m_WantsToPlay = false;
     m_Clip = nullptr;
-    m_Decoder.reset();
+    m_Stream.reset();
     m_Picture.reset();
     m_Failure.reset();
+    m_Lap = 0;
     Rewind();
 }
 
 void VideoPlayer::Rewind() {
+    if (m_Clip && m_Position >= m_Clip->info.length) {
+        ++m_Lap;
+    }
     m_Position = 0.0;
     RestartSound();
 }
@@ -61,14 +68,15 @@ const Texture* VideoPlayer::Picture() {
         return nullptr;
     }
     try {
-        if (!m_Decoder) {
-            m_Decoder = VideoDecoder::Open(m_Clip->file);
-        }
-        if (const std::optional<VideoDecoder::Frame> frame = m_Decoder->FrameAt(m_Position)) {
+        if (const VideoStream::Picture* picture = m_Stream->At({m_Lap, m_Position})) {
+            const Int2 size = m_Stream->Info().size;
             if (!m_Picture) {
-                m_Picture.emplace(Texture::ForVideo(m_Decoder->GetInfo().size));
+                m_Picture.emplace(Texture::ForVideo(size));
             }
-            m_Picture->UpdateVideo(frame->y, frame->u, frame->v);
+            const auto plane = [&](std::size_t index) {
+                return Texture::Plane{picture->planes[index].data(), index == 0 ? size.x : (size.x + 1) / 2};
+            };
+            m_Picture->UpdateVideo(plane(0), plane(1), plane(2));
         }
         return &m_Picture.value();
     } catch (const Error& error) {
@@ -81,15 +89,36 @@ void VideoPlayer::OnFrame() {
     if (m_Failure) {
         ReportFailure();
     } else if (m_IsPreparing) {
-        Open();
+        StartOpening();
+    } else if (m_Stream && !m_Clip) {
+        FinishOpening();
     } else if (IsPlaying()) {
         Advance();
     }
 }
 
-void VideoPlayer::Open() {
+void VideoPlayer::StartOpening() {
     m_IsPreparing = false;
+    m_Clip = nullptr;
+    m_Picture.reset();
+    m_Lap = 0;
+    m_Position = 0.0;
     try {
+        const std::optional<std::string> file = Content::Get().Locate("videos/" + m_File);
+        if (!file) {
+            Fail("there is no such file");
+        }
+        m_Stream = std::make_unique<VideoStream>(*file);
+    } catch (const Error& error) {
+        m_Failure = error.what();
+        ReportFailure();
+    }
+}
+
+void VideoPlayer::FinishOpening() {
+    try {
+        m_Stream->Info();
+        // Its headers are read once more, but the plugin and the file are at hand by now.
         m_Clip = &Assets::Get().Load<VideoClip>(m_File);
     } catch (const Error& error) {
         m_Failure = error.what();
@@ -106,7 +135,12 @@ void VideoPlayer::Advance() {
     if (m_Position < length) {
         return;
     }
-    m_Position = m_Loops ? std::fmod(m_Position, length) : length;
+    if (m_Loops) {
+        m_Lap += static_cast<int>(m_Position / length);
+        m_Position = std::fmod(m_Position, length);
+    } else {
+        m_Position = length;
+    }
     m_WantsToPlay = m_Loops;
     // A track is seldom exactly as long as its pictures, so a sound that looped by itself would drift away from them.
     RestartSound();

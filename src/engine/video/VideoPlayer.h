@@ -3,12 +3,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Signal.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoStream.h"
 
 namespace Engine {
 
 /// Plays a video in real time, for a `VideoImage` to show. Its notices come from its frame callback, never from inside
 /// a call. A missing or damaged file is logged as a warning, stops the player and shows nothing. Disabling stops it
 /// too.
+///
+/// Its pictures are decoded on a thread of their own, from the frame in which it starts to prepare: it is prepared in
+/// the next one, so that the first picture has had the time between them to be decoded.
 class VideoPlayer final : public Component {
 public:
     static void Describe(Schema<VideoPlayer>& schema);
@@ -34,7 +38,7 @@ public:
     /// Lets go of the file and the picture.
     void Stop();
 
-    /// Back to time 0, playing or not.
+    /// Back to time 0, playing or not. From the end, that is the next lap, whose first pictures are decoded already.
     void Rewind();
 
     bool IsPlaying() const { return m_WantsToPlay && IsPrepared(); }
@@ -49,14 +53,15 @@ public:
 
     Signal<const std::string&>& OnError() { return m_OnError; }
 
-    /// Decodes up to the present picture; nothing else decodes one. Null unless prepared.
+    /// The present picture, waiting for it in the rare case that it is not decoded yet. Null unless prepared.
     const Texture* Picture();
 
 private:
     void OnFrame() override;
     void OnDisable() override { Stop(); }
 
-    void Open();
+    void StartOpening();
+    void FinishOpening();
     void Advance();
     void RestartSound();
     void ReportFailure();
@@ -67,9 +72,11 @@ private:
 
     bool m_IsPreparing = false;
     bool m_WantsToPlay = false;
+    /// The laps since it was prepared, and the seconds into this one.
+    int m_Lap = 0;
     double m_Position = 0.0;
     const VideoClip* m_Clip = nullptr;
-    std::unique_ptr<VideoDecoder> m_Decoder;
+    std::unique_ptr<VideoStream> m_Stream;
     std::optional<Texture> m_Picture;
     Ref<Playback> m_Sound;
     /// Waits for the frame callback, since drawing must not call the game.

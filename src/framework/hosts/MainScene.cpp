@@ -62,11 +62,6 @@ void MainScene::OnModeStart() {
     m_ChapterUnlock = GameData().ChapterBag.GetLastChapterUnlocked();
     Launch();
     m_HasLaunched = true;
-    // The offers show films, whose plugin takes longer to load than a frame lasts. The menu's load hides that, but the
-    // first one must keep the start quick and leaves it to the first film.
-    if (Engine::Time::Frame() > 1) {
-        Engine::VideoDecoder::Prepare();
-    }
     TakeTurns();
     Event().Subscribe(this, &MainScene::OnUIExitHandler);
     AnnounceNewDay();
@@ -74,6 +69,11 @@ void MainScene::OnModeStart() {
 
 void MainScene::OnModeUpdate() {
     BaseScene::OnModeUpdate();
+    // The offers show films, whose plugin takes longer to load than a frame lasts. It loads beside the game, from the
+    // second frame on, so that the start waits for nothing.
+    if (Engine::Time::Frame() > 1) {
+        Engine::VideoDecoder::Prepare();
+    }
     if (Engine::Time::Frame() % FramesBetweenBadgeChecks == 0) {
         Notify().ValidateAllNotifies(*this);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/OffscreenWindow.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoStream.h"
 #include "support/EngineTest.h"
 #include "support/SampleFile.h"
 
@@ -106,6 +107,32 @@ TEST_F(VideoTest, Sound_FollowsThePlayerThroughItsSource) {
     EXPECT_NEAR(static_cast<double>(sound.samples.size()) / sound.channels / sound.rate, 1.0, 0.05);
     const float energy = std::inner_product(sound.samples.begin(), sound.samples.end(), sound.samples.begin(), 0.0f);
     EXPECT_NEAR(std::sqrt(energy / static_cast<float>(sound.samples.size())), 0.09f, 0.005f) << "the tone's loudness";
+}
+
+TEST_F(VideoTest, Stream_AnswersThePictureOfEachMomentAcrossLapsAndSeeks) {
+    // The sample has ten pictures a second, with key frames at 0 and 0.5 s.
+    VideoStream stream(*Content::Get().Locate("videos/Sample.mp4"));
+    ASSERT_EQ(stream.Info().size, Int2(64, 48));
+    struct Case {
+        VideoStream::Moment asked;
+        std::optional<VideoStream::Moment> shown;
+    };
+    const Case cases[] = {
+        {{0, 0.0}, {{0, 0.0}}},  {{0, 0.05}, std::nullopt}, {{0, 0.15}, {{0, 0.1}}},
+        {{0, 0.95}, {{0, 0.9}}}, {{1, 0.0}, {{1, 0.0}}},    {{1, 0.45}, {{1, 0.4}}},
+        {{1, 0.2}, {{1, 0.2}}},  {{3, 0.65}, {{3, 0.6}}},   {{4, 0.35}, {{4, 0.3}}},
+    };
+    for (const auto& [asked, shown] : cases) {
+        SCOPED_TRACE(fmt::format("lap {} at {} s", asked.lap, asked.seconds));
+        const VideoStream::Picture* picture = stream.At(asked);
+        ASSERT_EQ(picture != nullptr, shown.has_value());
+        if (picture) {
+            EXPECT_EQ(picture->shows.lap, shown->lap);
+            EXPECT_NEAR(picture->shows.seconds, shown->seconds, 1e-6);
+            const std::uint8_t luma = picture->planes[0][24 * 64 + 32];
+            EXPECT_EQ(luma > 60, shown->seconds < 0.5) << "red is the brighter, blue the darker";
+        }
+    }
 }
 
 TEST_F(VideoTest, BadFile_IsReportedOnceAndShowsNothing) {
