@@ -68,12 +68,16 @@ Bitmap Render(TTF_Font* font, char32_t character) {
     if (!surface) {
         return {};
     }
-    Bitmap bitmap{{surface->w, surface->h}};
-    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const Uint32* row = static_cast<const Uint32*>(surface->pixels) + y * (surface->pitch / 4);
-        for (int x = 0; x < surface->w; ++x) {
-            bitmap.pixels.push_back({.a = static_cast<std::uint8_t>(row[x] >> surface->format->Ashift)});
+    const Int2 size{surface->w, surface->h};
+    Bitmap bitmap{size, std::vector<Rgba>(static_cast<std::size_t>(size.x) * size.y)};
+    // Held apart from the surface, since a byte written may be any object's, and would make every pass reread it.
+    const int shift = surface->format->Ashift;
+    const int pitch = surface->pitch / 4;
+    for (int y = 0; y < size.y; ++y) {
+        const Uint32* row = static_cast<const Uint32*>(surface->pixels) + y * pitch;
+        Rgba* out = &bitmap.pixels[static_cast<std::size_t>(y) * size.x];
+        for (int x = 0; x < size.x; ++x) {
+            out[x].a = static_cast<std::uint8_t>(row[x] >> shift);
         }
     }
     return bitmap;
