@@ -37,6 +37,13 @@ constexpr std::string_view ReviveKey = "FirstRevial";
 
 constexpr float DefaultCostMultiplier = 0.2f;
 
+/// Read while the battle loads: the pop-ups it opens by itself, and those a tap opens.
+constexpr std::string_view Popups[] = {
+    "UIChapter_Ability", "UIChapter_Alert",  "UIChapter_Lose",   "UIChapter_NewHero", "UIChapter_Pause",
+    "UIChapter_Quit",    "UIChapter_Replay", "UIChapter_Revial", "UIChapter_Victory", "UIChapter_WaveClear",
+    "UIReward_Receive",  "UIToast_Ability",  "UIToast_Message",
+};
+
 /// Seconds between a wave's last death and its rewards.
 constexpr float WaveClearDelay = 1.5f;
 
@@ -143,6 +150,7 @@ void ChapterMode::OnModeStart() {
     Spawner->Init(*this);
     Listen();
     UI().Show(Engine::TypeName<UIChapter_Main>());
+    UI().Preload(Popups);
 
     m_CheckingResult = true;
     TimeScale->SetValue(1.0f);

@@ -39,6 +39,13 @@ void OpenEncryptedStore() {
     Engine::EncryptedPreferences::Get().Open(password, salt);
 }
 
+/// The menu's screens and pop-ups, read ahead so that the first showing of each does not stall its frame.
+constexpr std::string_view Screens[] = {
+    "UIMain_Chest",       "UIMain_DailyReward", "UIMain_DailyRewardX2", "UIMain_Language", "UIMain_Manage",
+    "UIMain_Mission",     "UIMain_Offer",       "UIMain_OfflineReward", "UIMain_Setting",  "UIMain_Shop",
+    "UIMain_StaminaShop", "UIMain_Unlock",      "UIReward_Receive",     "UIToast_Message",
+};
+
 void StartSingletons() {
     App::S()->Init();
     Database::S()->Init();
@@ -62,6 +69,10 @@ void MainScene::OnModeStart() {
     m_ChapterUnlock = GameData().ChapterBag.GetLastChapterUnlocked();
     Launch();
     m_HasLaunched = true;
+    // Behind the load that follows a battle; the start reads each when it is first shown, so as to stay quick.
+    if (Engine::Time::Frame() > 1) {
+        UI().Preload(Screens);
+    }
     TakeTurns();
     Event().Subscribe(this, &MainScene::OnUIExitHandler);
     AnnounceNewDay();

@@ -1,5 +1,6 @@
 #include "framework/views/UIMgr.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TouchReceiver.h"
@@ -121,6 +122,20 @@ void UIMgr::Pop() {
 }
 
 // Loading
+
+void UIMgr::Preload(std::span<const std::string_view> uiNames) {
+    if (!m_MainCanvas) {
+        return;
+    }
+    for (const std::string_view uiName : uiNames) {
+        try {
+            m_Res->LoadGameObjectSync(fmt::format("UI/{}", uiName));
+        } catch (const Engine::Error& error) {
+            // Showing it will say so again, where it matters.
+            Engine::Log::Warning("{} cannot be read ahead: {}", uiName, error.what());
+        }
+    }
+}
 
 UIView* UIMgr::FindOrLoadView(std::string_view uiName) {
     if (UIView* cached = GetView(uiName)) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 class BaseScene;
 
@@ -42,6 +43,10 @@ public:
 
     /// Closes the view first, so that an open one starts afresh.
     UIView* ForceShow(std::string_view uiName, ViewCallback callBack = {}, ViewParameters parameters = {});
+
+    /// Reads the views' templates now, behind a scene's load, so that the first showing of each only makes the view
+    /// and does not stall its frame. Nothing is shown or made, and a broken template is only warned of.
+    void Preload(std::span<const std::string_view> uiNames);
 
     void Close(std::string_view uiName);
 
