@@ -66,13 +66,16 @@ void MainScene::OnModeStart() {
         return;
     }
     BaseScene::OnModeStart();
+    // Behind the load that follows a battle, the films' plugin starts loading beside the game and the screens are read.
+    // The start leaves each to its first use, so as to stay quick and small: the plugin alone takes 23 MiB, which would
+    // stay through the next battle.
+    if (Engine::Time::Frame() > 1) {
+        Engine::VideoDecoder::Prepare();
+        UI().Preload(Screens);
+    }
     m_ChapterUnlock = GameData().ChapterBag.GetLastChapterUnlocked();
     Launch();
     m_HasLaunched = true;
-    // Behind the load that follows a battle; the start reads each when it is first shown, so as to stay quick.
-    if (Engine::Time::Frame() > 1) {
-        UI().Preload(Screens);
-    }
     TakeTurns();
     Event().Subscribe(this, &MainScene::OnUIExitHandler);
     AnnounceNewDay();
@@ -80,11 +83,6 @@ void MainScene::OnModeStart() {
 
 void MainScene::OnModeUpdate() {
     BaseScene::OnModeUpdate();
-    // The offers show films, whose plugin takes longer to load than a frame lasts. It loads beside the game, from the
-    // second frame on, so that the start waits for nothing.
-    if (Engine::Time::Frame() > 1) {
-        Engine::VideoDecoder::Prepare();
-    }
     if (Engine::Time::Frame() % FramesBetweenBadgeChecks == 0) {
         Notify().ValidateAllNotifies(*this);
     }
