@@ -29,26 +29,31 @@ void Application::Abort(std::string_view reason) {
 
 void Application::DeliverChanges() {
     const bool isPaused = m_PauseDepth > 0 || m_Cover;
+    const bool isFocused = m_WindowHasFocus && !isPaused;
+    if (isPaused == m_IsPaused && isFocused == m_IsFocused) {
+        return;
+    }
+    const std::vector<Component*> listeners = World::Get().ApplicationListeners();
     // The focus goes before a pause and returns after it.
     if (isPaused) {
-        DeliverFocus(false);
+        DeliverFocus(false, listeners);
     }
     if (isPaused != m_IsPaused) {
         m_IsPaused = isPaused;
-        World::Get().NotifyPause(isPaused);
+        World::Get().NotifyPause(isPaused, listeners);
         Guarded([this] { m_OnPaused(m_IsPaused); }, [] { return "a pause listener"; });
     }
-    DeliverFocus(m_WindowHasFocus && !isPaused);
+    DeliverFocus(isFocused, listeners);
 }
 
 void Application::StepCover(float realSeconds) const {
     Guarded([&] { m_Cover(std::clamp(realSeconds, 0.0f, Time::LongestFrame)); }, [] { return "the cover"; });
 }
 
-void Application::DeliverFocus(bool focused) {
+void Application::DeliverFocus(bool focused, std::span<Component* const> listeners) {
     if (focused != m_IsFocused) {
         m_IsFocused = focused;
-        World::Get().NotifyFocus(focused);
+        World::Get().NotifyFocus(focused, listeners);
     }
 }
 

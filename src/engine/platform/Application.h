@@ -3,7 +3,11 @@
 #include "engine/core/Facility.h"
 #include "engine/core/Signal.h"
 
+#include <span>
+
 namespace Engine {
+
+class Component;
 
 /// The application's standing with the system: paused, focused, about to quit. It is there also without a window.
 class Application : public Facility<Application> {
@@ -46,7 +50,7 @@ public:
     void StepCover(float realSeconds) const;
 
 private:
-    void DeliverFocus(bool focused);
+    void DeliverFocus(bool focused, std::span<Component* const> listeners);
 
     Signal<bool> m_OnPaused;
     Delegate<void(float)> m_Cover;

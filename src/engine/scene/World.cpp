@@ -229,26 +229,30 @@ void World::Start(Component& component) {
 // The application's callbacks
 
 template <class Notify>
-void World::Broadcast(Notify notify) {
-    std::vector<Component*> components = FindAll<Component>();
-    PutHostsFirst(components.begin(), components.end());
-    for (Component* component : components) {
+void World::Broadcast(Notify notify, std::span<Component* const> listeners) {
+    for (Component* component : listeners) {
         if (component->m_IsLive) {
             Call(*component, [&] { notify(*component); });
         }
     }
 }
 
-void World::NotifyPause(bool paused) {
-    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+std::vector<Component*> World::ApplicationListeners() const {
+    std::vector<Component*> components = FindAll<Component>();
+    PutHostsFirst(components.begin(), components.end());
+    return components;
 }
 
-void World::NotifyFocus(bool focused) {
-    Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+void World::NotifyPause(bool paused, std::span<Component* const> listeners) {
+    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); }, listeners);
+}
+
+void World::NotifyFocus(bool focused, std::span<Component* const> listeners) {
+    Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); }, listeners);
 }
 
 void World::Quit() {
-    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    Broadcast([](Component& component) { component.OnApplicationQuit(); }, ApplicationListeners());
     std::vector<Scene*> open;
     for (Scene& scene : m_Scenes) {
         open.push_back(&scene);

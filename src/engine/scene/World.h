@@ -6,6 +6,7 @@
 #include "engine/scene/Placement.h"
 
 #include <list>
+#include <span>
 
 namespace Engine {
 
@@ -62,8 +63,11 @@ public:
     void Run(Callback callback) { m_Lists.at(static_cast<std::size_t>(callback)).Run(); }
     void DestroyMarked();
 
-    void NotifyPause(bool paused);
-    void NotifyFocus(bool focused);
+    /// Whom a change of the application's state reaches: the active components, hosts first. One walk of the world
+    /// serves the notices of a change, to the focus and to the pause.
+    std::vector<Component*> ApplicationListeners() const;
+    void NotifyPause(bool paused, std::span<Component* const> listeners);
+    void NotifyFocus(bool focused, std::span<Component* const> listeners);
 
     /// The quit callback, then the scenes, then the long-lived objects.
     void Quit();
@@ -103,7 +107,7 @@ private:
     static void Expire(Object& root);
 
     template <class Notify>
-    void Broadcast(Notify notify);
+    void Broadcast(Notify notify, std::span<Component* const> listeners);
 
     std::list<Scene> m_Scenes;
     Scene m_LongLived;
