@@ -212,19 +212,23 @@ void DrawList::AddPiece(const Sprite& sprite, const Rect& rect, const Rect& uv, 
 }
 
 void DrawList::EmitQuad(const Material& material, const Rect& rect, const Rect& uv, Rgba color) {
+    if (color.a == 0) {
+        return;
+    }
     const Affine& transform = m_State.transform;
     const Rect bounds = transform.Bounds(rect);
-    if (color.a == 0 || bounds.IsEmpty() || !Overlap(bounds, m_State.clip)) {
+    if (bounds.IsEmpty() || !Overlap(bounds, m_State.clip)) {
         return;
     }
 
     Run& run = RunFor(material, bounds);
     const Vec2 topLeft = OnTexture(uv.min);
     const Vec2 bottomRight = OnTexture(uv.max);
-    m_Vertices.push_back({transform.Point({rect.min.x, rect.max.y}), color, topLeft});
-    m_Vertices.push_back({transform.Point(rect.max), color, {bottomRight.x, topLeft.y}});
-    m_Vertices.push_back({transform.Point({rect.max.x, rect.min.y}), color, bottomRight});
-    m_Vertices.push_back({transform.Point(rect.min), color, {topLeft.x, bottomRight.y}});
+    // Made in place, rather than built aside and copied in.
+    m_Vertices.emplace_back(transform.Point({rect.min.x, rect.max.y}), color, topLeft);
+    m_Vertices.emplace_back(transform.Point(rect.max), color, Vec2(bottomRight.x, topLeft.y));
+    m_Vertices.emplace_back(transform.Point({rect.max.x, rect.min.y}), color, bottomRight);
+    m_Vertices.emplace_back(transform.Point(rect.min), color, Vec2(topLeft.x, bottomRight.y));
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         m_RunIndices.push_back(run.vertexCount + corner);
     }
