@@ -56,6 +56,34 @@ bool PrecedesInHierarchy(const Component& first, const Component& second) {
     return lead != 0 ? lead < 0 : left->Name() < right->Name();
 }
 
+/// How far an insertion sort may go, on average, before a sort from scratch is cheaper.
+constexpr std::size_t MostMovesPerEntry = 4;
+
+/// Sorts by insertion and tells whether anything moved, unless that takes more than `mostMoves` moves: none then, with
+/// the range in some order.
+template <class Element, class Precedes>
+std::optional<bool> SortByInsertion(std::span<Element> range, Precedes precedes, std::size_t mostMoves) {
+    bool moved = false;
+    for (std::size_t next = 1; next < range.size(); ++next) {
+        if (!precedes(range[next], range[next - 1])) {
+            continue;
+        }
+        moved = true;
+        const Element moving = range[next];
+        std::size_t hole = next;
+        do {
+            if (mostMoves-- == 0) {
+                range[hole] = moving;
+                return std::nullopt;
+            }
+            range[hole] = range[hole - 1];
+            --hole;
+        } while (hole > 0 && precedes(moving, range[hole - 1]));
+        range[hole] = moving;
+    }
+    return moved;
+}
+
 int ObjectLayerOf(const Sortable& sortable) {
     return sortable.IsScreenSpace() ? Layers::UI : sortable.GetObject().Layer();
 }
@@ -159,13 +187,16 @@ void ScenePass::Sort() {
     for (Renderer* renderer : m_Renderers) {
         m_Sorted.push_back({PlaceOf(*renderer), renderer});
     }
+    // The renderers are kept in the last frame's order, and little changes from one frame to the next: a few moves put
+    // them right, and only a larger change needs a sort from scratch.
     const auto precedes = [](const Entry& first, const Entry& second) { return Precedes(first.place, second.place); };
-    if (std::ranges::is_sorted(m_Sorted, precedes)) {
+    const std::optional<bool> moved =
+        SortByInsertion(std::span(m_Sorted), precedes, MostMovesPerEntry * m_Sorted.size());
+    if (!moved) {
+        std::ranges::sort(m_Sorted, precedes);
+    } else if (!*moved) {
         return;
     }
-    std::ranges::sort(m_Sorted, precedes);
-
-    // Little changes from frame to frame, and a list that is nearly in order sorts much faster.
     for (std::size_t slot = 0; slot < m_Sorted.size(); ++slot) {
         m_Renderers[slot] = m_Sorted[slot].renderer;
         m_Renderers[slot]->m_Slot = slot;

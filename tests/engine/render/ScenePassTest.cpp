@@ -85,6 +85,26 @@ TEST_F(ScenePassTest, SortsByLayerThenOrderThenYThenArrival) {
     EXPECT_EQ(Order(), "bcedg");
 }
 
+TEST_F(ScenePassTest, ACrowdStaysInOrder_WhetherAFewOfItsMembersChangePlacesOrAll) {
+    const std::string names = "abcdefghijklmnopqrstuvwxyz";
+    std::string children;
+    for (const char name : names) {
+        children += fmt::format(R"({}"{}": {{"Probe": {{"sortByY": true}}}})", children.empty() ? "" : ",", name);
+    }
+    Object& root = Make(fmt::format(R"({{"children": {{{}}}}})", children));
+
+    // Each puts the crowd in this order by placing its members, the first highest. A few neighbours that swap take a
+    // few moves from the frame before; a crowd that turns round is sorted afresh.
+    for (const std::string_view order :
+         {"zyxwvutsrqponmlkjihgfedcba", "zyxwvutsrqponmlkjihgfedcab", "abcdefghijklmnopqrstuvwxyz",
+          "bcdefghijklmnopqrstuvwxyza", "nopqrstuvwxyzabcdefghijklm", "nopqrstuvwxyzabcdefghijkml"}) {
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            root.Find(std::string(1, order[place]))->SetPosition({0.0f, -static_cast<float>(place)});
+        }
+        EXPECT_EQ(Order(), order);
+    }
+}
+
 TEST_F(ScenePassTest, AGroupSortsAsOnePiece_ForAsLongAsItHoldsItsMembers) {
     Object& root = Make(R"({"children": {
         "Near": {"position": [0, -1], "SortingGroup": {}, "children": {
