@@ -89,7 +89,11 @@ inline Vec2 Normalized(Vec2 vector) {
 
 /// The unit vector at an angle from the x axis.
 inline Vec2 DirectionOf(float degrees) {
-    return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
+    // Both from one reduction of the angle, to the bit what `std::cos` and `std::sin` give.
+    float sine = 0.0f;
+    float cosine = 0.0f;
+    ::sincosf(ToRadians(degrees), &sine, &cosine);
+    return {cosine, sine};
 }
 
 inline float AngleOf(Vec2 direction) {
