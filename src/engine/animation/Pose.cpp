@@ -12,7 +12,7 @@ void Pose::Compute(const Rig& rig, const RigSkin& skin, const AnimationState& st
     Sample(state);
     m_Bones.resize(rig.bones.size());
     for (int index = 0; index < std::ssize(m_Bones); ++index) {
-        m_Bones[index] = Place(index, pins);
+        Place(index, pins);
     }
 }
 
@@ -31,11 +31,14 @@ void Pose::Sample(const AnimationState& state) {
     }
 }
 
-Pose::Bone Pose::Place(int index, std::span<const Pin> pins) const {
+void Pose::Place(int index, std::span<const Pin> pins) {
     const RigBone& bone = m_Rig->bones[index];
     const Channels& keyed = m_Channels[index];
     const std::vector<Vec2>& joints = m_Skin->joints;
-    const Bone parent = bone.parent ? m_Bones[*bone.parent] : Bone();
+    static const Bone Root;
+    // Read where it lies and written in place: a bone that was just written and is read back whole, or one that is
+    // made aside and copied in, stalls the processor.
+    const Bone& parent = bone.parent ? m_Bones[*bone.parent] : Root;
 
     Vec2 position = joints[index] - (bone.parent ? joints[*bone.parent] : Vec2(0.0f)) + keyed.Position();
     if (const auto pin = std::ranges::find(pins, index, &Pin::bone); pin != pins.end()) {
@@ -46,8 +49,9 @@ Pose::Bone Pose::Place(int index, std::span<const Pin> pins) const {
         const Vec2 target = parent.transform.Inverse().Point(m_Bones[*bone.aim].transform.origin);
         rotation += AngleOf(target - position) - AngleOf(joints[*bone.aim] - joints[index]);
     }
-    return {parent.transform * Affine::From(position, rotation, bone.scale * keyed.Scale()),
-            parent.opacity * Clamp01(keyed[Channel::Opacity])};
+    Bone& placed = m_Bones[index];
+    placed.transform = parent.transform * Affine::From(position, rotation, bone.scale * keyed.Scale());
+    placed.opacity = parent.opacity * Clamp01(keyed[Channel::Opacity]);
 }
 
 Color Pose::SlotColor(int slot) const {

@@ -47,7 +47,7 @@ private:
     };
 
     void Sample(const AnimationState& state);
-    Bone Place(int index, std::span<const Pin> pins) const;
+    void Place(int index, std::span<const Pin> pins);
     const Channels& SlotChannels(int slot) const { return m_Channels.at(m_Bones.size() + slot); }
     const RigSkin::Attachment& AttachmentOf(int slot) const;
     std::optional<Piece> PieceOf(int slot) const;
