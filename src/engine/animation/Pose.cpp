@@ -7,6 +7,9 @@
 namespace Engine {
 
 void Pose::Compute(const Rig& rig, const RigSkin& skin, const AnimationState& state, std::span<const Pin> pins) {
+    if (m_Rig != &rig) {
+        m_Alone = nullptr;
+    }
     m_Rig = &rig;
     m_Skin = &skin;
     Sample(state);
@@ -17,12 +20,19 @@ void Pose::Compute(const Rig& rig, const RigSkin& skin, const AnimationState& st
 }
 
 void Pose::Sample(const AnimationState& state) {
-    m_Channels = m_Rig->restPose;
-    m_FadeChannels.reserve(m_Channels.size());
-    if (const TrackEntry* entry = state.Current()) {
+    const TrackEntry* entry = state.Current();
+    const std::optional<AnimationState::Fade> fade = state.CurrentFade();
+    // An animation sets every channel that it keys and leaves the others as they were, so that the channels need not
+    // go back to rest first when it was shown alone the time before too.
+    const RigAnimation* alone = entry && !fade ? entry->animation : nullptr;
+    if (!alone || alone != m_Alone) {
+        m_Channels = m_Rig->restPose;
+    }
+    m_Alone = alone;
+    if (entry) {
         entry->animation->clip.Apply(entry->time, m_Channels);
     }
-    if (const std::optional<AnimationState::Fade> fade = state.CurrentFade()) {
+    if (fade) {
         m_FadeChannels = m_Rig->restPose;
         fade->from.animation->clip.Apply(fade->from.time, m_FadeChannels);
         for (std::size_t index = 0; index < m_Channels.size(); ++index) {

@@ -56,6 +56,8 @@ private:
     const RigSkin* m_Skin = nullptr;
     std::vector<Channels> m_Channels;
     std::vector<Channels> m_FadeChannels;
+    /// The animation that the channels show alone, over the rest pose of the rig; null after a fade or none.
+    const RigAnimation* m_Alone = nullptr;
     std::vector<Bone> m_Bones;
 };
 

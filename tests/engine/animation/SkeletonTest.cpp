@@ -139,6 +139,27 @@ TEST_F(SkeletonTest, NewAnimation_FadesFromTheShownPoseButNotFromOneOutOfSight) 
     EXPECT_EQ(RootX(arm), 0);
 }
 
+TEST_F(SkeletonTest, WhatANewAnimationDoesNotKey_IsBackAtRest) {
+    Skeleton& arm = MakeArm(R"("animation": "Swing",)");
+    Object& object = arm.AsComponent().GetObject();
+    const auto outOfSight = [&] {
+        object.SetActive(false);
+        object.SetActive(true);
+    };
+    arm.Advance(0.5f);
+    ASSERT_EQ(RootX(arm), 50);
+
+    // Out of sight, nothing fades: the pose goes straight from one animation to the other.
+    outOfSight();
+    arm.SetAnimation("Still", true);
+    EXPECT_EQ(RootX(arm), 0);
+    arm.SetAnimation("Swing", true);
+    arm.Advance(0.5f);
+    ASSERT_EQ(RootX(arm), 50);
+    arm.State().Clear();
+    EXPECT_EQ(RootX(arm), 0);
+}
+
 TEST_F(SkeletonTest, WhileTheGameStandsStill_OnlyRealTimeSkeletonsMove) {
     const Skeleton& game = MakeArm(R"("animation": "Swing",)");
     const Skeleton& real = MakeArm(R"("animation": "Swing", "realTime": true,)", "SkeletonGraphic");
