@@ -39,6 +39,11 @@ void Painter::Paint(const DrawList& list, const Rect& gameArea) {
     m_DrawCalls = 0;
     SDL_SetRenderDrawColor(&m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(&m_Renderer);
+    if (m_Textures->TakeFreed()) {
+        // The driver keeps the textures of the last frame it drew until it begins another, even once they are
+        // deleted. Handing it the clear now lets the freed ones go before this frame uploads its own.
+        SDL_RenderFlush(&m_Renderer);
+    }
 
     const SDL_Rect viewport = ToSdl(gameArea);
     SDL_RenderSetViewport(&m_Renderer, &viewport);

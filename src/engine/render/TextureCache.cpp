@@ -54,7 +54,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(m_Copies, [](const auto& entry) { return !entry.second.source.IsAlive(); });
+    m_Freed |= std::erase_if(m_Copies, [](const auto& entry) { return !entry.second.source.IsAlive(); }) > 0;
 }
 
 void TextureCache::KeepOnly(const DrawList& list) {
@@ -64,7 +64,7 @@ void TextureCache::KeepOnly(const DrawList& list) {
             drawn.emplace(texture, batch.grey);
         }
     }
-    std::erase_if(m_Copies, [&](const auto& entry) { return !drawn.contains(entry.first); });
+    m_Freed |= std::erase_if(m_Copies, [&](const auto& entry) { return !drawn.contains(entry.first); }) > 0;
 }
 
 void TextureCache::Create(Copy& copy, const Texture& texture) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +25,9 @@ public:
 
     /// Frees every copy that the list does not draw; a texture drawn again later is uploaded again.
     void KeepOnly(const DrawList& list);
+
+    /// Whether a copy was freed since the last call.
+    bool TakeFreed() { return std::exchange(m_Freed, false); }
 
 private:
     struct Destroyer {
@@ -45,6 +49,7 @@ private:
 
     SDL_Renderer& m_Renderer;
     std::map<std::pair<const Texture*, bool>, Copy> m_Copies;
+    bool m_Freed = false;
 };
 
 } // namespace Engine
