@@ -2,62 +2,35 @@
 
 #include "engine/core/Error.h"
 
-#include <SDL_image.h>
-
-#include <cstring>
-#include <memory>
+#include <png.h>
 
 namespace Engine {
-namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Own(SDL_Surface* surface) {
-    return {surface, &SDL_FreeSurface};
-}
-
-/// The image library wants to be started before its first use, once for the process, with the formats it is to read
-/// and write; all our pictures are PNG. It is stopped when the program ends.
-void StartImageLibrary() {
-    struct Library {
-        Library() {
-            if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-                Fail("cannot start the image library for PNG: {}", IMG_GetError());
-            }
-        }
-        Library(const Library&) = delete;
-        Library& operator=(const Library&) = delete;
-        ~Library() { IMG_Quit(); }
-    };
-    static const Library library;
-}
-
-} // namespace
+// libpng's simple interface reads straight into the bitmap's pixels, so that a page is never held twice while it is
+// decoded. Without a colour profile, eight-bit channels come as they are stored.
+static_assert(sizeof(Rgba) == 4);
 
 Bitmap Bitmap::ReadImage(const std::string& file) {
-    StartImageLibrary();
-    Surface image = Own(IMG_Load(file.c_str()));
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image = Own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str()) != 0) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap{{static_cast<int>(image.width), static_cast<int>(image.height)},
+                      std::vector<Rgba>(std::size_t{image.width} * image.height)};
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) {
+            return bitmap;
+        }
     }
-    if (!image) {
-        Fail("{}: cannot be read: {}", file, SDL_GetError());
-    }
-
-    Bitmap bitmap{{image->w, image->h}, std::vector<Rgba>(image->w * image->h)};
-    for (int row = 0; row < image->h; ++row) {
-        const auto* bytes = static_cast<const std::byte*>(image->pixels) + row * image->pitch;
-        std::memcpy(&bitmap.pixels[row * image->w], bytes, image->w * sizeof(Rgba));
-    }
-    return bitmap;
+    png_image_free(&image);
+    Fail("{}: cannot be read: {}", file, image.message);
 }
 
 void Bitmap::WritePng(const std::string& file) const {
-    StartImageLibrary();
-    const Surface image = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), size.x, size.y, 32,
-                                                                 size.x * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
-    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) {
-        Fail("{}: cannot be written: {}", file, SDL_GetError());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.x),
+                    .height = static_cast<png_uint_32>(size.y),
+                    .format = PNG_FORMAT_RGBA};
+    if (png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) {
+        Fail("{}: cannot be written: {}", file, image.message);
     }
 }
 
