@@ -25,6 +25,9 @@ void Driver::Step(std::int64_t frames) {
         } else {
             m_Runtime.Step(FrameTime);
         }
+        if (m_PaintEvery > 0 && ++m_Frames % m_PaintEvery == 0) {
+            m_Window.Present();
+        }
     }
 }
 

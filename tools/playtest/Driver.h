@@ -20,6 +20,10 @@ public:
     /// From now on every frame also builds its draw list, and what the two cost goes to the file.
     void RecordFrameTimes(const std::string& file) { m_FrameTimes.emplace(file); }
 
+    /// From now on every `frames`th frame is also painted, as a window paints every frame, so that the graphics
+    /// driver holds what it holds in a played game.
+    void PaintEvery(std::int64_t frames) { m_PaintEvery = frames; }
+
     void Step(std::int64_t frames = 1);
     void Wait(double seconds);
 
@@ -49,6 +53,8 @@ private:
     Engine::OffscreenWindow m_Window;
     bool m_IsInBackground = false;
     std::optional<FrameTimes> m_FrameTimes;
+    std::int64_t m_PaintEvery = 0;
+    std::int64_t m_Frames = 0;
 };
 
 } // namespace Playtest

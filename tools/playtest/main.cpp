@@ -24,6 +24,8 @@ struct Options {
     std::optional<std::string> save;
     std::optional<std::string> language;
     std::optional<std::string> frameTimes;
+    /// None for 0.
+    std::int64_t paintEvery = 0;
     std::optional<std::string> script;
 };
 
@@ -55,6 +57,8 @@ Engine::CommandLine Describe(Options& options) {
              [&](std::string_view value) { options.config.windowSize = Engine::ParseWindowSize(value); });
     line.Add("--frame-times FILE", "records each frame's CPU time, drawing its list but not painting it",
              [&](std::string_view value) { options.frameTimes = value; });
+    line.Add("--paint N", "paints every Nth frame, as a window paints each, without reading it back",
+             [&](std::string_view value) { options.paintEvery = Engine::ParseCount(value); });
     line.Add("SCRIPT", "the commands (default: standard input)",
              [&](std::string_view value) { options.script = value; });
     return line;
@@ -91,6 +95,7 @@ bool Play(const Options& options, std::istream& script) {
     if (options.frameTimes) {
         game.RecordFrameTimes(*options.frameTimes);
     }
+    game.PaintEvery(options.paintEvery);
     return Interpreter(game, AllCommands()).Run(script, options.script.value_or("input"), std::cout);
 }
 

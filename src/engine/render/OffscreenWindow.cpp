@@ -12,6 +12,17 @@ Bitmap OffscreenWindow::Capture() {
     return painter.ReadPixels();
 }
 
+void OffscreenWindow::Present() {
+    Painter& painter = GetPainter();
+    painter.PaintFrame();
+    // Nothing is shown, and a driver draws a frame only once its pixels are wanted: one of them is enough.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    Rgba colour;
+    if (SDL_RenderReadPixels(m_Renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &colour, sizeof(colour)) != 0) {
+        Fail("the frame cannot be finished: {}", SDL_GetError());
+    }
+}
+
 Painter& OffscreenWindow::GetPainter() {
     FitScreen();
     return m_Painter.value();

@@ -22,6 +22,9 @@ public:
     Bitmap Capture();
     void Screenshot(const std::string& file) { Capture().WritePng(file); }
 
+    /// Paints the scene and has the driver finish the frame, as a window does each frame, without reading it back.
+    void Present();
+
     /// For painting lists of one's own. Both last until the window size changes.
     Painter& GetPainter();
     SDL_Renderer& GetRenderer();
