@@ -90,7 +90,7 @@ void DrawSpritesRaw(benchmark::State& state) {
     window.Capture();
     SDL_Renderer& renderer = window.GetRenderer();
     TextureCache textures(renderer);
-    SDL_Texture* texture = textures.Get(*list.Batches().front().texture.value(), false);
+    SDL_Texture* texture = textures.Get(*list.Batches().front().texture.value(), false, 0.0);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
     for (auto _ : state) {

@@ -29,8 +29,15 @@
 #include "engine/ui/RegisterUi.h"
 #include "engine/video/RegisterVideo.h"
 
+#include <malloc.h>
+
 namespace Engine {
 namespace {
+
+/// Blocks from this size on are mapped each on its own and go back to the system when freed. Otherwise glibc raises
+/// the size past the largest block freed so far, and the pages of art and the driver's copies of them, taken and
+/// freed as pictures are first drawn and then left, would come from the heap and keep it grown.
+constexpr int MappedBlock = 1 << 20;
 
 void RegisterVariableClasses(ClassRegistry& registry) {
     registry.Add("BoolVariable", ClassOf<Variable<bool>>());
@@ -56,6 +63,7 @@ void RegisterEngineClasses(ClassRegistry& registry) {
 } // namespace
 
 Runtime::Runtime(const RuntimeConfig& config) {
+    mallopt(M_MMAP_THRESHOLD, MappedBlock);
     const std::string installed = InstallFolder();
     Content::Provide(config.contentFolders.empty() ? std::vector{installed + "/content"} : config.contentFolders,
                      installed + "/atlases");

@@ -1,27 +1,17 @@
 #include "engine/render/Bitmap.h"
 
 #include "engine/core/Error.h"
+#include "engine/render/PngReader.h"
 
 #include <png.h>
 
 namespace Engine {
 
-// libpng's simple interface reads straight into the bitmap's pixels, so that a page is never held twice while it is
-// decoded. Without a colour profile, eight-bit channels come as they are stored.
-static_assert(sizeof(Rgba) == 4);
-
 Bitmap Bitmap::ReadImage(const std::string& file) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (png_image_begin_read_from_file(&image, file.c_str()) != 0) {
-        image.format = PNG_FORMAT_RGBA;
-        Bitmap bitmap{{static_cast<int>(image.width), static_cast<int>(image.height)},
-                      std::vector<Rgba>(std::size_t{image.width} * image.height)};
-        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) {
-            return bitmap;
-        }
-    }
-    png_image_free(&image);
-    Fail("{}: cannot be read: {}", file, image.message);
+    PngReader reader(file);
+    Bitmap bitmap{reader.Size(), std::vector<Rgba>(std::size_t{1} * reader.Size().x * reader.Size().y)};
+    reader.Read(bitmap.pixels);
+    return bitmap;
 }
 
 void Bitmap::WritePng(const std::string& file) const {
@@ -34,7 +24,7 @@ void Bitmap::WritePng(const std::string& file) const {
     }
 }
 
-void Bitmap::TurnGrey() {
+void TurnGrey(std::span<Rgba> pixels) {
     for (Rgba& pixel : pixels) {
         // The weights of Rec. 601, in 256ths.
         pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) / 256);

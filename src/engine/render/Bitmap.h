@@ -6,6 +6,7 @@
 #include <glm/ext/vector_int2.hpp>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,17 +34,17 @@ struct Rgba {
 
 /// Pixels in memory, row by row from the top left.
 struct Bitmap {
-    /// Both throw an `Error` that names the file.
+    /// Of a PNG picture. Both throw an `Error` that names the file.
     static Bitmap ReadImage(const std::string& file);
     void WritePng(const std::string& file) const;
 
     Rgba At(Int2 pixel) const { return pixels[pixel.y * size.x + pixel.x]; }
 
-    /// Replaces every colour by its luminance.
-    void TurnGrey();
-
     Int2 size{0};
     std::vector<Rgba> pixels;
 };
+
+/// Replaces every colour by its luminance.
+void TurnGrey(std::span<Rgba> pixels);
 
 } // namespace Engine

@@ -5,11 +5,17 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 #include <SDL_render.h>
 
+#include <limits>
+
 namespace Engine {
 namespace {
+
+/// Seconds of real time for which a page that is not drawn keeps its copy in the driver.
+constexpr double KeptIdle = 10.0;
 
 SDL_Rect ToSdl(const Rect& rect) {
     return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
@@ -27,10 +33,11 @@ void Painter::PaintFrame() {
     ScenePass::Get().Draw(m_Frame);
     // A new scene seldom draws the pages of the one before, and a page's copy in the driver is as large as the page.
     // Those it does not draw at once are freed before its own are uploaded, so that both never take room together.
+    // Within a scene, a page that has not been drawn for a while, such as that of a pop-up, is freed too.
     const int sceneChanges = Scenes::Existing() ? Scenes::Existing()->Changes() : 0;
-    if (std::exchange(m_SceneChanges, sceneChanges) != sceneChanges) {
-        m_Textures->KeepOnly(m_Frame);
-    }
+    const bool isNewScene = std::exchange(m_SceneChanges, sceneChanges) != sceneChanges;
+    m_Textures->FreeUnused(m_Frame,
+                           isNewScene ? std::numeric_limits<double>::infinity() : Time::RealElapsed() - KeptIdle);
     Paint(m_Frame, Screen::Get().GameArea());
 }
 
@@ -61,7 +68,7 @@ void Painter::Submit(const DrawList& list, const DrawList::Batch& batch) {
     const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
-        texture = *batch.texture ? m_Textures->Get(**batch.texture, batch.grey) : nullptr;
+        texture = *batch.texture ? m_Textures->Get(**batch.texture, batch.grey, Time::RealElapsed()) : nullptr;
         if (!texture) {
             return;
         }

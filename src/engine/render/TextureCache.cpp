@@ -2,9 +2,11 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngReader.h"
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Engine {
@@ -16,16 +18,15 @@ void Check(bool succeeded) {
     }
 }
 
-void UploadRows(SDL_Texture* target, const Bitmap& bitmap, int top, int bottom) {
-    const SDL_Rect rows{0, top, bitmap.size.x, bottom - top};
-    Check(SDL_UpdateTexture(target, &rows, &bitmap.pixels[top * bitmap.size.x], bitmap.size.x * sizeof(Rgba)) == 0);
+/// Rows of the texture's width, from row `top` down.
+void UploadRows(SDL_Texture* target, std::span<const Rgba> rows, int width, int top) {
+    const SDL_Rect area{0, top, width, static_cast<int>(rows.size()) / width};
+    Check(SDL_UpdateTexture(target, &area, rows.data(), width * static_cast<int>(sizeof(Rgba))) == 0);
 }
 
-void UploadWhole(SDL_Texture* target, Bitmap bitmap, bool grey) {
-    if (grey) {
-        bitmap.TurnGrey();
-    }
-    UploadRows(target, bitmap, 0, bitmap.size.y);
+void UploadRows(SDL_Texture* target, const Bitmap& bitmap, int top, int bottom) {
+    const auto first = bitmap.pixels.begin() + std::ptrdiff_t{top} * bitmap.size.x;
+    UploadRows(target, {first, first + std::ptrdiff_t{bottom - top} * bitmap.size.x}, bitmap.size.x, top);
 }
 
 } // namespace
@@ -34,8 +35,9 @@ void TextureCache::Destroyer::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* TextureCache::Get(const Texture& texture, bool grey) {
+SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, double now) {
     Copy& copy = m_Copies[{&texture, grey}];
+    copy.lastDrawn = now;
     try {
         // A new texture may lie at a destroyed one's address.
         if (!copy.source.IsAlive()) {
@@ -57,14 +59,19 @@ void TextureCache::Sweep() {
     m_Freed |= std::erase_if(m_Copies, [](const auto& entry) { return !entry.second.source.IsAlive(); }) > 0;
 }
 
-void TextureCache::KeepOnly(const DrawList& list) {
+void TextureCache::FreeUnused(const DrawList& list, double time) {
+    const auto isIdle = [time](const auto& entry) { return entry.second.lastDrawn < time; };
+    if (std::ranges::none_of(m_Copies, isIdle)) {
+        return;
+    }
     std::set<std::pair<const Texture*, bool>> drawn;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (const Texture* texture = batch.texture ? batch.texture->Get() : nullptr) {
             drawn.emplace(texture, batch.grey);
         }
     }
-    m_Freed |= std::erase_if(m_Copies, [&](const auto& entry) { return !drawn.contains(entry.first); }) > 0;
+    m_Freed |=
+        std::erase_if(m_Copies, [&](const auto& entry) { return isIdle(entry) && !drawn.contains(entry.first); }) > 0;
 }
 
 void TextureCache::Create(Copy& copy, const Texture& texture) {
@@ -87,18 +94,31 @@ void TextureCache::Upload(const Copy& copy, const Texture& texture, bool grey) {
 }
 
 void TextureCache::UploadFile(const Copy& copy, const Texture& texture, bool grey) {
+    // A band of rows at a time, so that the page is never held whole beside its copy.
+    constexpr int BandRows = 64;
     const auto& file = std::get<std::string>(texture.m_Source);
-    Bitmap image = Bitmap::ReadImage(file);
-    if (image.size != texture.Size()) {
-        Fail("{}: is {} x {}, not {} x {}", file, image.size.x, image.size.y, texture.Size().x, texture.Size().y);
+    PngReader reader(file);
+    const Int2 size = reader.Size();
+    if (size != texture.Size()) {
+        Fail("{}: is {} x {}, not {} x {}", file, size.x, size.y, texture.Size().x, texture.Size().y);
     }
-    UploadWhole(copy.texture.get(), std::move(image), grey);
+    std::vector<Rgba> band(std::size_t{1} * size.x * std::min(BandRows, size.y));
+    for (int top = 0; top < size.y; top += BandRows) {
+        const std::span rows(band.data(), std::size_t{1} * size.x * std::min(BandRows, size.y - top));
+        reader.Read(rows);
+        if (grey) {
+            TurnGrey(rows);
+        }
+        UploadRows(copy.texture.get(), rows, size.x, top);
+    }
 }
 
 void TextureCache::UploadPixels(const Copy& copy, const Texture& texture, bool grey) {
     const auto& bitmap = std::get<Bitmap>(texture.m_Source);
     if (grey) {
-        UploadWhole(copy.texture.get(), bitmap, true);
+        std::vector<Rgba> pixels = bitmap.pixels;
+        TurnGrey(pixels);
+        UploadRows(copy.texture.get(), pixels, bitmap.size.x, 0);
         return;
     }
     const Texture::Change change = std::exchange(texture.m_Change, {.since = texture.m_Revision});

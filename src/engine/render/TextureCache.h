@@ -17,14 +17,16 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer) : m_Renderer(renderer) {}
 
-    /// The copy, or the grey one, brought up to date. Null when it cannot be made, which is logged once.
-    SDL_Texture* Get(const Texture& texture, bool grey);
+    /// The copy, or the grey one, brought up to date, for drawing at `now` (in seconds of any steady clock). Null when
+    /// it cannot be made, which is logged once.
+    SDL_Texture* Get(const Texture& texture, bool grey, double now);
 
     /// Frees the copies of destroyed textures.
     void Sweep();
 
-    /// Frees every copy that the list does not draw; a texture drawn again later is uploaded again.
-    void KeepOnly(const DrawList& list);
+    /// Frees every copy that the list does not draw and that was last drawn before `time`; a texture drawn again
+    /// later is uploaded again.
+    void FreeUnused(const DrawList& list, double time);
 
     /// Whether a copy was freed since the last call.
     bool TakeFreed() { return std::exchange(m_Freed, false); }
@@ -39,6 +41,7 @@ private:
         std::unique_ptr<SDL_Texture, Destroyer> texture;
         /// None before the first upload.
         std::optional<std::uint64_t> revision;
+        double lastDrawn = 0.0;
     };
 
     void Create(Copy& copy, const Texture& texture);

@@ -124,7 +124,7 @@ TEST_F(PainterTest, ShowsVideoFrames_AndReportsAMissingImageOnce) {
     ExpectError("nowhere.png: cannot be read");
 }
 
-TEST_F(PainterTest, ANewSceneFreesTheCopiesItDoesNotDraw_AndReadsThemAgainWhenDrawn) {
+TEST_F(PainterTest, ANewSceneOrAWhileUndrawnFreesACopy_AndItIsReadAgainWhenDrawn) {
     Screen::Get().SetWindowSize({2, 2});
     WriteContent("scenes/Empty.json", R"({"children": {}})");
     const std::string file = DataFolder() + "/page.png";
@@ -139,11 +139,36 @@ TEST_F(PainterTest, ANewSceneFreesTheCopiesItDoesNotDraw_AndReadsThemAgainWhenDr
     paint("#0000ff");
     window.Capture();
     EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#ff0000")) << "kept while the scene stays";
+    Wait(9.0f);
+    window.Capture();
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#ff0000")) << "kept while drawn now and then";
+    Wait(11.0f);
+    window.Capture();
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#0000ff")) << "freed after a while undrawn";
 
+    paint("#00ff00");
     Scenes::Get().Load("Empty");
     Step();
     window.Capture();
-    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#0000ff"));
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#00ff00"));
+}
+
+TEST_F(PainterTest, APageTallerThanABandOfRowsArrivesWhole) {
+    Screen::Get().SetWindowSize({90, 160});
+    Bitmap bands{.size = {1, 3 * 64 + 10}};
+    for (const char* color : {"#ff0000", "#00ff00", "#0000ff"}) {
+        bands.pixels.resize(bands.pixels.size() + (std::string_view(color) == "#0000ff" ? 74 : 64),
+                            Rgba::From(Color::Parse(color).value()));
+    }
+    const std::string file = DataFolder() + "/bands.png";
+    bands.WritePng(file);
+    OffscreenWindow window;
+    const Bitmap picture = Show(window, Texture::FromFile(file, bands.size));
+    for (const auto& [row, color] : {std::pair{20, "#ff0000"}, {60, "#00ff00"}, {120, "#0000ff"}, {159, "#0000ff"}}) {
+        EXPECT_THAT(picture.At({45, row}), LooksLike(color)) << row;
+    }
+    Show(window, Texture::FromFile(file, {1, 201}));
+    ExpectError("bands.png: is 1 x 202, not 1 x 201");
 }
 
 } // namespace
