@@ -87,8 +87,15 @@ void BattleBot::Fight(const Sight& sight) {
 void BattleBot::TimeWave(bool isRunning, bool isPopup) {
     const auto frame = static_cast<std::int64_t>(Engine::Time::Frame());
     if (!isRunning) {
-        m_LongestWave = std::max(m_LongestWave, std::exchange(m_Wave, 0));
+        if (m_Wave > m_LongestWave) {
+            m_LongestWave = m_Wave;
+            m_LongestWaveId = m_WaveId;
+        }
+        m_Wave = 0;
     } else if (!isPopup && Engine::Time::Scale() > 0.0f && m_LastTurn > 0) {
+        if (m_Wave == 0) {
+            m_WaveId = Battle::Wave();
+        }
         m_Wave += frame - m_LastTurn;
     }
     m_LastTurn = frame;

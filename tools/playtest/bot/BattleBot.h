@@ -33,6 +33,9 @@ public:
     /// pop-ups and whatever else stops the battle's time.
     std::int64_t LongestWave() const { return m_LongestWave; }
 
+    /// The id of that wave.
+    int LongestWaveId() const { return m_LongestWaveId; }
+
 private:
     /// Does the most urgent thing, if there is any.
     void TakeTurn();
@@ -50,6 +53,8 @@ private:
     std::int64_t m_LastTurn = 0;
     std::int64_t m_Wave = 0;
     std::int64_t m_LongestWave = 0;
+    int m_WaveId = 0;
+    int m_LongestWaveId = 0;
 
     /// For how long the start button has been within reach.
     int m_CalmTurns = 0;

@@ -8,6 +8,8 @@
 #include "playtest/bot/Menu.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace Playtest {
 namespace {
@@ -38,6 +40,18 @@ bool IsShown(std::string_view view) {
 /// Its result is on show, or the menu is loading.
 bool IsBattleOver() {
     return IsShown("UIChapter_Victory") || IsShown("UIChapter_Lose") || IsShown("UILoading");
+}
+
+/// The lowest and highest level of the cards in the deck.
+std::pair<int, int> DeckLevels() {
+    std::pair<int, int> levels{0, 0};
+    for (const CardSave& card : GameData::S()->Asset.troops) {
+        if (!card.isLock && card.war != CardSave::NoSlot) {
+            levels.first = levels.first == 0 ? card.level : std::min(levels.first, card.level);
+            levels.second = std::max(levels.second, card.level);
+        }
+    }
+    return levels;
 }
 
 } // namespace
@@ -89,14 +103,20 @@ void CampaignBot::PlayBattle() {
         GiveUp(fmt::format("the battle plays chapter {} and not the last open one, {}", chapter + 1,
                            Menu::LastChapterOpen() + 1));
     }
+    ChapterRecord& record = m_Record.chapters.at(chapter);
+    if (record.wins + record.losses == 0) {
+        std::tie(record.lowestLevel, record.highestLevel) = DeckLevels();
+    }
     const std::int64_t first = Frame();
     BattleBot bot(m_Game, m_Style);
     const BattleResult result = bot.Play();
 
-    ChapterRecord& record = m_Record.chapters.at(chapter);
     ++(result == BattleResult::Victory ? record.wins : record.losses);
     record.frames += Frame() - first;
-    record.longestWave = std::max(record.longestWave, bot.LongestWave());
+    if (bot.LongestWave() > record.longestWave) {
+        record.longestWave = bot.LongestWave();
+        record.longestWaveId = bot.LongestWaveId();
+    }
     ++m_Record.battles;
     m_Visit = {};
     m_LastProgress = Frame();

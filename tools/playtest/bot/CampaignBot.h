@@ -17,6 +17,11 @@ struct ChapterRecord {
     /// Of the battles, from their loading to their result.
     std::int64_t frames = 0;
     std::int64_t longestWave = 0;
+    int longestWaveId = 0;
+
+    /// The levels of the deck's cards at the chapter's first battle, from the lowest to the highest.
+    int lowestLevel = 0;
+    int highestLevel = 0;
 };
 
 struct CampaignRecord {

@@ -9,13 +9,37 @@
 namespace Playtest {
 namespace {
 
-template <BattleStyle style>
-void PlayBattle(const Request& request) {
+/// To that many digits after the point.
+double Rounded(double number, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(number * scale) / scale;
+}
+
+/// The style of a sensible player at the speed that the first argument gives, 2 by default.
+BattleStyle SensibleAt(const Request& request) {
+    const std::int64_t speed = request.arguments.Has(0) ? request.arguments.Count(0) : 2;
+    if (speed != 1 && speed != 2) {
+        Engine::Fail("the speed is 1 or 2, not {}", speed);
+    }
+    return speed == 2 ? BattleStyle::Sensible : BattleStyle::Slow;
+}
+
+void RunBattle(const Request& request, BattleStyle style) {
     const auto firstFrame = Engine::Time::Frame();
     BattleBot bot(request.game, style);
     request.answer["result"] = bot.Play() == BattleResult::Victory ? "victory" : "defeat";
     request.answer["waves"] = bot.WavesCleared();
     request.answer["frames"] = Engine::Time::Frame() - firstFrame;
+    request.answer["longestWave"] = Rounded(static_cast<double>(bot.LongestWave()) / Driver::FramesPerSecond, 0);
+    request.answer["longestWaveId"] = bot.LongestWaveId();
+}
+
+void PlayBattle(const Request& request) {
+    RunBattle(request, SensibleAt(request));
+}
+
+void PlayIdle(const Request& request) {
+    RunBattle(request, BattleStyle::Idle);
 }
 
 void PlayTutorial(const Request& request) {
@@ -31,12 +55,6 @@ void PlayTutorial(const Request& request) {
     }
 }
 
-/// To that many digits after the point.
-double Rounded(double number, int digits) {
-    const double scale = std::pow(10.0, digits);
-    return std::round(number * scale) / scale;
-}
-
 Json Describe(const ChapterRecord& chapter) {
     constexpr double framesPerMinute = 60.0 * Driver::FramesPerSecond;
     return {
@@ -44,16 +62,13 @@ Json Describe(const ChapterRecord& chapter) {
         {"losses", chapter.losses},
         {"minutes", Rounded(static_cast<double>(chapter.frames) / framesPerMinute, 1)},
         {"longestWave", Rounded(static_cast<double>(chapter.longestWave) / Driver::FramesPerSecond, 0)},
+        {"longestWaveId", chapter.longestWaveId},
+        {"levels", {chapter.lowestLevel, chapter.highestLevel}},
     };
 }
 
 void PlayCampaign(const Request& request) {
-    const std::int64_t speed = request.arguments.Has(0) ? request.arguments.Count(0) : 2;
-    if (speed != 1 && speed != 2) {
-        Engine::Fail("the speed is 1 or 2, not {}", speed);
-    }
-    const CampaignRecord record =
-        CampaignBot(request.game, speed == 2 ? BattleStyle::Sensible : BattleStyle::Slow).Play();
+    const CampaignRecord record = CampaignBot(request.game, SensibleAt(request)).Play();
     request.answer["cleared"] = record.cleared;
     request.answer["battles"] = record.battles;
     request.answer["days"] = Rounded(record.days, 2);
@@ -67,8 +82,8 @@ void PlayCampaign(const Request& request) {
 
 CommandTable BotCommands() {
     return {
-        {"bot battle", PlayBattle<BattleStyle::Sensible>},
-        {"bot idle", PlayBattle<BattleStyle::Idle>},
+        {"bot battle [SPEED]", PlayBattle},
+        {"bot idle", PlayIdle},
         {"bot tutorial NUMBER [STEP]", PlayTutorial},
         {"bot campaign [SPEED]", PlayCampaign},
     };
