@@ -25,6 +25,10 @@ constexpr std::int64_t MenuLimit = std::int64_t{10} * 60 * Driver::FramesPerSeco
 /// A campaign that takes more is not going to end.
 constexpr int MostBattles = 500;
 
+constexpr std::string_view Pause = "UIChapter_Main.OnClick_Pause";
+constexpr std::string_view Home = "UIChapter_Pause.OnClick_Home";
+constexpr std::string_view ConfirmQuit = "UIChapter_Quit.OnClickYes";
+
 constexpr std::string_view MissionTab = "UIMain_Mission.OnClick_MenuTab";
 constexpr std::string_view QuestClaims[] = {"UIMain_DailyQuestRow.OnClick_Claim",
                                             "UIMain_AchievementRow.OnClick_Claim"};
@@ -56,12 +60,12 @@ std::pair<int, int> DeckLevels() {
 
 } // namespace
 
-CampaignRecord CampaignBot::Play() {
+CampaignRecord CampaignBot::Play(int battles) {
     m_Game.RunUntil([] { return GameData::S() && GameData::S()->IsInitialized(); }, LoadingLimit, "the player's save");
     const Engine::DateTime start = Engine::TrustedClock::UtcNow();
     m_Record.chapters.resize(Menu::ChapterCount());
     m_LastProgress = Frame();
-    while (Menu::ChaptersCleared() < Menu::ChapterCount()) {
+    while (Menu::ChaptersCleared() < Menu::ChapterCount() && m_Record.battles < battles) {
         if (Frame() - m_LastProgress > MenuLimit) {
             GiveUp("no battle has begun for ten minutes");
         }
@@ -78,7 +82,11 @@ CampaignRecord CampaignBot::Play() {
 
 void CampaignBot::TakeTurn() {
     if (Battle::IsOn() && !IsBattleOver()) {
-        PlayBattle();
+        if (m_IsLeaving) {
+            LeaveBattle(Sight(m_Game));
+        } else {
+            PlayBattle();
+        }
         return;
     }
     const Sight sight(m_Game);
@@ -86,6 +94,9 @@ void CampaignBot::TakeTurn() {
         return;
     }
     const std::string_view view = Menu::TopView();
+    if (view == "UIMain_Main") {
+        m_IsLeaving = false;
+    }
     if (view == "UIMain_Mission") {
         ClaimMissions(sight);
     } else if (view == "UIMain_Shop") {
@@ -118,8 +129,18 @@ void CampaignBot::PlayBattle() {
         record.longestWaveId = bot.LongestWaveId();
     }
     ++m_Record.battles;
+    // A defeat starts the chapter again at once, but what it paid is spent in the menu.
+    m_IsLeaving = result == BattleResult::Defeat;
     m_Visit = {};
     m_LastProgress = Frame();
+}
+
+void CampaignBot::LeaveBattle(const Sight& sight) {
+    for (const std::string_view call : {ConfirmQuit, Home, Pause}) {
+        if (sight.Press(call)) {
+            return;
+        }
+    }
 }
 
 bool CampaignBot::ClaimMissions(const Sight& sight) {

@@ -5,6 +5,7 @@
 #include "playtest/bot/Sight.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Playtest {
@@ -44,8 +45,9 @@ public:
     /// Its battles are sensible or slow.
     CampaignBot(Driver& game, BattleStyle style) : m_Game(game), m_Style(style) {}
 
-    /// Until every chapter is cleared. An `Error` that names the views and controls when it cannot go on.
-    CampaignRecord Play();
+    /// Until every chapter is cleared, or that many battles are fought. An `Error` that names the views and controls
+    /// when it cannot go on.
+    CampaignRecord Play(int battles = std::numeric_limits<int>::max());
 
 private:
     /// The chores of one visit to the menu, which a battle begins anew.
@@ -58,6 +60,8 @@ private:
 
     void TakeTurn();
     void PlayBattle();
+    /// Through the pause menu, to the menu.
+    void LeaveBattle(const Sight& sight);
     bool ClaimMissions(const Sight& sight);
     bool VisitShop(const Sight& sight);
     bool VisitCards(const Sight& sight);
@@ -71,6 +75,8 @@ private:
     Visit m_Visit;
     CardChores m_Cards;
     std::int64_t m_LastProgress = 0;
+    /// After a defeat, until the menu is back.
+    bool m_IsLeaving = false;
 };
 
 } // namespace Playtest

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace Playtest {
 namespace {
 
@@ -68,7 +71,10 @@ Json Describe(const ChapterRecord& chapter) {
 }
 
 void PlayCampaign(const Request& request) {
-    const CampaignRecord record = CampaignBot(request.game, SensibleAt(request)).Play();
+    constexpr std::int64_t unlimited = std::numeric_limits<int>::max();
+    const auto battles =
+        static_cast<int>(request.arguments.Has(1) ? std::min(request.arguments.Count(1), unlimited) : unlimited);
+    const CampaignRecord record = CampaignBot(request.game, SensibleAt(request)).Play(battles);
     request.answer["cleared"] = record.cleared;
     request.answer["battles"] = record.battles;
     request.answer["days"] = Rounded(record.days, 2);
@@ -85,7 +91,7 @@ CommandTable BotCommands() {
         {"bot battle [SPEED]", PlayBattle},
         {"bot idle", PlayIdle},
         {"bot tutorial NUMBER [STEP]", PlayTutorial},
-        {"bot campaign [SPEED]", PlayCampaign},
+        {"bot campaign [SPEED [BATTLES]]", PlayCampaign},
     };
 }
 
