@@ -178,8 +178,9 @@ private:
 } // namespace
 
 VideoDecoder* EngineOpenVideo(const char* file) {
-    // Every failure reaches the game's own log as an `Error`.
-    av_log_set_level(AV_LOG_QUIET);
+    // Every failure reaches the game's own log as an `Error`. Set once: files are opened on more than one thread, and
+    // a decoder at work reads the level.
+    [[maybe_unused]] static const bool isQuiet = (av_log_set_level(AV_LOG_QUIET), true);
     return new LibavDecoder(file);
 }
 
