@@ -65,21 +65,30 @@ void Pose::Place(int index, std::span<const Pin> pins) {
 }
 
 Color Pose::SlotColor(int slot) const {
-    const Color color = SlotChannels(slot).Tint();
-    return color.WithAlpha(color.a * m_Bones[m_Rig->slots.at(slot).bone].opacity);
+    return ColorOf(m_Rig->slots.at(slot), SlotChannels(slot));
 }
 
-const RigSkin::Attachment& Pose::AttachmentOf(int slot) const {
-    return m_Skin->attachments[static_cast<std::size_t>(SlotChannels(slot)[Channel::Sprite])];
+Color Pose::ColorOf(const RigSlot& slot, const Channels& channels) const {
+    const Color color = channels.Tint();
+    return color.WithAlpha(color.a * m_Bones[slot.bone].opacity);
+}
+
+const RigSkin::Attachment& Pose::AttachmentOf(const Channels& channels) const {
+    return m_Skin->attachments[static_cast<std::size_t>(channels[Channel::Sprite])];
 }
 
 std::optional<Pose::Piece> Pose::PieceOf(int index) const {
-    const auto& [sprite, joint] = AttachmentOf(index);
-    const Color color = SlotColor(index);
-    if (!sprite || color.a == 0.0f) {
+    // Every slot of the rig is drawn each frame, so its channels are read once and unchecked.
+    const RigSlot& slot = m_Rig->slots[index];
+    const Channels& channels = m_Channels[m_Bones.size() + index];
+    const auto& [sprite, joint] = AttachmentOf(channels);
+    if (!sprite) {
         return std::nullopt;
     }
-    const RigSlot& slot = m_Rig->slots[index];
+    const Color color = ColorOf(slot, channels);
+    if (color.a == 0.0f) {
+        return std::nullopt;
+    }
     const Vec2 offset = slot.position + (joint ? *joint - m_Skin->joints[slot.bone] : Vec2(0.0f));
     const Vec2 size = slot.size.value_or(sprite->size);
     return Piece{*sprite, m_Bones[slot.bone].transform * Affine::From(offset, slot.rotation, slot.scale),
@@ -109,13 +118,13 @@ void Pose::Draw(DrawList& list, const Paint& paint) const {
                             slot.flashes ? std::max(paint.flash, Clamp01(SlotChannels(index)[Channel::Flash])) : 0.0f,
                         .grey = paint.grey,
                         .blend = slot.isAdditive ? Blend::Additive : paint.blend};
-        list.PushTransform(piece->transform);
-        if (slot.size && piece->sprite.HasBorder()) {
-            list.AddNineSlice(piece->sprite, piece->rect, own);
-        } else {
-            list.AddSprite(piece->sprite, piece->rect, own);
-        }
-        list.Pop();
+        list.WithTransform(piece->transform, [&] {
+            if (slot.size && piece->sprite.HasBorder()) {
+                list.AddNineSlice(piece->sprite, piece->rect, own);
+            } else {
+                list.AddSprite(piece->sprite, piece->rect, own);
+            }
+        });
     }
 }
 

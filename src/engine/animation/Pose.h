@@ -25,7 +25,7 @@ public:
     Color SlotColor(int slot) const;
 
     /// Null when the slot shows nothing.
-    const Sprite* SlotSprite(int slot) const { return AttachmentOf(slot).sprite; }
+    const Sprite* SlotSprite(int slot) const { return AttachmentOf(SlotChannels(slot)).sprite; }
 
     /// The upright box around all that shows; a point at the origin when nothing does.
     Rect Bounds() const;
@@ -49,7 +49,8 @@ private:
     void Sample(const AnimationState& state);
     void Place(int index, std::span<const Pin> pins);
     const Channels& SlotChannels(int slot) const { return m_Channels.at(m_Bones.size() + slot); }
-    const RigSkin::Attachment& AttachmentOf(int slot) const;
+    Color ColorOf(const RigSlot& slot, const Channels& channels) const;
+    const RigSkin::Attachment& AttachmentOf(const Channels& channels) const;
     std::optional<Piece> PieceOf(int slot) const;
 
     const Rig* m_Rig = nullptr;

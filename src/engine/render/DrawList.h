@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -61,6 +62,16 @@ public:
 
     /// Undoes the last push, of either kind.
     void Pop();
+
+    /// Runs `draw` in the space that `transform` leads from, as between a push of it and its pop, without copying the
+    /// clip aside and back. For many small pieces, each in its own space.
+    template <class Draw>
+    void WithTransform(const Affine& transform, Draw&& draw) {
+        const Affine outer = m_State.transform;
+        m_State.transform = outer * transform;
+        std::forward<Draw>(draw)();
+        m_State.transform = outer;
+    }
 
     /// The number of pushes in force, and the way back to an earlier number.
     std::size_t Depth() const { return m_Stack.size(); }
