@@ -41,8 +41,8 @@ public:
 private:
     template <class Visit>
     void ForEachGlyph(float growth, Visit visit) const {
-        GlyphAtlas& atlas = GlyphAtlas::Get();
         const int pixels = ToPixels(growth);
+        TextLayout::Glyphs& glyphs = m_Layout.GlyphsIn(m_RasterSize, pixels);
         const float size = m_Layout.FittedSize();
         const Vec2 anchor = m_Box.At(m_Look.alignment);
         const float top = anchor.y + m_Layout.Height() * size * (1.0f - m_Look.alignment.y);
@@ -50,7 +50,7 @@ private:
             const Vec2 start(anchor.x - line.Width() * size * m_Look.alignment.x,
                              top - m_Layout.Baseline(index++) * size);
             for (const Letter& letter : line.letters) {
-                const GlyphAtlas::Glyph& glyph = atlas.Find({letter.typeface, letter.character, m_RasterSize, pixels});
+                const GlyphAtlas::Glyph& glyph = glyphs.Of(letter);
                 if (!glyph.texture) {
                     continue;
                 }

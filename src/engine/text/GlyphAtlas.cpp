@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace Engine {
 namespace {
@@ -49,10 +50,16 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
 
 void GlyphAtlas::Clear() {
     m_Glyphs.clear();
+    m_Epoch = NextEpoch();
     for (Page& page : m_Pages) {
         page.shelves.clear();
         page.usedHeight = 0;
     }
+}
+
+std::uint64_t GlyphAtlas::NextEpoch() {
+    static std::atomic<std::uint64_t> epochs = 0;
+    return ++epochs;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphImage& image, int size) {

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Typeface.h"
 
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 
@@ -15,6 +16,8 @@ namespace Engine {
 /// bounded without ever having to evict one.
 class GlyphAtlas : public Facility<GlyphAtlas> {
 public:
+    static constexpr std::uint64_t NoEpoch = 0;
+
     struct Key {
         Typeface* typeface = nullptr;
         char32_t character = 0;
@@ -43,6 +46,10 @@ public:
     /// Forgets every glyph and keeps the textures. Not while a frame is being drawn.
     void Clear();
 
+    /// Changes with every `Clear`, and differs between atlases: what `Find` gave under one epoch lasts while it holds.
+    /// It is never `NoEpoch`.
+    std::uint64_t Epoch() const { return m_Epoch; }
+
     int GlyphCount() const { return static_cast<int>(m_Glyphs.size()); }
 
 private:
@@ -68,6 +75,9 @@ private:
 
     std::deque<Page> m_Pages;
     std::unordered_map<Key, Glyph, KeyHash> m_Glyphs;
+    std::uint64_t m_Epoch = NextEpoch();
+
+    static std::uint64_t NextEpoch();
 };
 
 } // namespace Engine

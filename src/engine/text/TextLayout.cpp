@@ -34,6 +34,9 @@ void TextLayout::Set(std::string_view text, const TextStyle& style) {
 }
 
 void TextLayout::Shape() {
+    for (Glyphs& run : m_GlyphRuns) {
+        run.m_Epoch = GlyphAtlas::NoEpoch;
+    }
     Font& font = m_Style.font ? *m_Style.font : Font::Default();
     m_CapHeight = font.OwnTypeface().CapHeight();
     m_Letters.clear();
@@ -62,6 +65,33 @@ void TextLayout::Shape() {
             m_Letters.push_back(letter);
         }
     }
+}
+
+TextLayout::Glyphs& TextLayout::GlyphsIn(int size, int growth) const {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const std::uint64_t epoch = atlas.Epoch();
+    Glyphs* spare = nullptr;
+    for (Glyphs& run : m_GlyphRuns) {
+        const bool holds = run.m_Atlas == &atlas && run.m_Epoch == epoch;
+        if (holds && run.m_Size == size && run.m_Growth == growth) {
+            return run;
+        }
+        if (!holds && !spare) {
+            spare = &run;
+        }
+    }
+    if (!spare) {
+        spare = &m_GlyphRuns[m_NextGlyphRun];
+        m_NextGlyphRun = (m_NextGlyphRun + 1) % m_GlyphRuns.size();
+    }
+    // A run that is taken again keeps its memory, as texts that count change every frame or so.
+    spare->m_Atlas = &atlas;
+    spare->m_Epoch = epoch;
+    spare->m_Letters = m_Letters.data();
+    spare->m_Size = size;
+    spare->m_Growth = growth;
+    spare->m_Glyphs.assign(m_Letters.size(), nullptr);
+    return *spare;
 }
 
 Vec2 TextLayout::Measure(float width) const {

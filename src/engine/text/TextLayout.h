@@ -2,7 +2,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/text/GlyphAtlas.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -84,6 +87,34 @@ public:
     float CapHeight() const { return m_CapHeight; }
     float Baseline(std::size_t line) const;
 
+    /// The glyphs of the letters in one raster size and growth. Each is looked up in the atlas the first time it is
+    /// asked for and kept until the atlas is cleared or the text changes, since a text is drawn every frame.
+    class Glyphs {
+    public:
+        /// Of a letter of this layout's lines.
+        const GlyphAtlas::Glyph& Of(const Letter& letter) {
+            const GlyphAtlas::Glyph*& glyph = m_Glyphs[&letter - m_Letters];
+            if (!glyph) {
+                glyph = &m_Atlas->Find({letter.typeface, letter.character, m_Size, m_Growth});
+            }
+            return *glyph;
+        }
+
+    private:
+        friend class TextLayout;
+
+        GlyphAtlas* m_Atlas = nullptr;
+        std::uint64_t m_Epoch = GlyphAtlas::NoEpoch;
+        const Letter* m_Letters = nullptr;
+        int m_Size = 0;
+        int m_Growth = 0;
+        /// By letter; null until asked for.
+        std::vector<const GlyphAtlas::Glyph*> m_Glyphs;
+    };
+
+    /// Valid until the text, the atlas or the glyphs of another size and growth are asked for.
+    Glyphs& GlyphsIn(int size, int growth) const;
+
 private:
     /// Where the line after the present one starts.
     struct Break {
@@ -115,6 +146,11 @@ private:
     std::vector<Line> m_Lines;
     float m_FittedSize = 0.0f;
     bool m_Overflows = false;
+
+    /// A text is drawn in a few sizes and growths at most, as it grows or shrinks and with its outline.
+    mutable std::array<Glyphs, 4> m_GlyphRuns;
+    /// The one to give up when all hold.
+    mutable std::size_t m_NextGlyphRun = 0;
 };
 
 } // namespace Engine

@@ -7,6 +7,8 @@
 #include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -132,6 +134,56 @@ TEST_F(TextLayoutTest, GrowingText_TakesFewGlyphsAndOneDrawCall) {
     // Four letters, plain and outlined, in four sizes.
     EXPECT_EQ(GlyphAtlas::Get().GlyphCount(), 4 * 2 * 4);
     EXPECT_EQ(m_List.Batches().size(), 1u);
+}
+
+TEST_F(TextLayoutTest, KeptGlyphs_FollowTheTextAndTheAtlas) {
+    // What a layout that was drawn before draws must match a new layout of its text, drawn with the atlas as it is.
+    const auto drawn = [&](TextLayout& layout, float scale) {
+        m_List.Reset(Vec2(1000.0f));
+        m_List.PushTransform(Affine::From({500.0f, 500.0f}, 0.0f, Vec2(scale)));
+        DrawText(m_List, layout, {}, {.outline = 0.1f});
+        std::vector<std::pair<Vec2, Vec2>> corners;
+        for (const Vertex& vertex : m_List.Vertices()) {
+            corners.emplace_back(vertex.position, vertex.uv);
+        }
+        return corners;
+    };
+    const auto fresh = [&](std::string_view text, float scale) {
+        TextLayout layout;
+        layout.Set(text, {});
+        layout.Fit(Vec2(Unbounded));
+        return drawn(layout, scale);
+    };
+    TextLayout other;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        const char* text;
+        float scale;
+    } steps[] = {
+        {"first draw", [] {}, "Wave", 1.0f},
+        {"other text", [&] { m_Layout.Set("Evaw", {}); }, "Evaw", 1.0f},
+        {"drawn larger", [] {}, "Evaw", 3.0f},
+        {"back to the first size", [] {}, "Evaw", 1.0f},
+        // Other glyphs take the places in the atlas that the kept ones had.
+        {"atlas cleared",
+         [&] {
+             GlyphAtlas::Get().Clear();
+             other.Set("Mix", {});
+             other.Fit(Vec2(Unbounded));
+             drawn(other, 1.0f);
+         },
+         "Evaw", 1.0f},
+    };
+    m_Layout.Set("Wave", {});
+    for (const auto& step : steps) {
+        step.apply();
+        m_Layout.Fit(Vec2(Unbounded));
+        const auto kept = drawn(m_Layout, step.scale);
+        EXPECT_FALSE(kept.empty()) << step.change;
+        EXPECT_EQ(kept, drawn(m_Layout, step.scale)) << step.change;
+        EXPECT_EQ(kept, fresh(step.text, step.scale)) << step.change;
+    }
 }
 
 TEST_F(TextLayoutTest, FullAtlas_GoesOnOnAnotherPage) {
