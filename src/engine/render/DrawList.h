@@ -67,10 +67,10 @@ public:
     /// clip aside and back. For many small pieces, each in its own space.
     template <class Draw>
     void WithTransform(const Affine& transform, Draw&& draw) {
-        const Affine outer = m_State.transform;
-        m_State.transform = outer * transform;
+        // Put back also when drawing throws, as a pop to the depth before a failed renderer would put back a push.
+        const OuterTransform outer{*this, m_State.transform};
+        m_State.transform = outer.transform * transform;
         std::forward<Draw>(draw)();
-        m_State.transform = outer;
     }
 
     /// The number of pushes in force, and the way back to an earlier number.
@@ -115,6 +115,13 @@ public:
     }
 
 private:
+    /// Puts the transform back as it goes.
+    struct OuterTransform {
+        DrawList& list;
+        Affine transform;
+        ~OuterTransform() { list.m_State.transform = transform; }
+    };
+
     /// Both lead to pixels from the top left.
     struct State {
         Affine transform;

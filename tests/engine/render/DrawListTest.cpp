@@ -101,6 +101,15 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsDropped) {
     EXPECT_TRUE(m_List.Batches().empty());
 }
 
+TEST_F(DrawListTest, APieceInItsOwnSpace_LeavesTheSpaceAsItWas_AlsoWhenItsDrawingFails) {
+    m_List.PushTransform(Affine::From({0.0f, 0.0f}, 0.0f, Vec2(2.0f)));
+    m_List.WithTransform(Affine::From({5.0f, 0.0f}, 0.0f, Vec2(1.0f)),
+                         [&] { m_List.AddSprite(m_Sprite, Square(0, 0)); });
+    EXPECT_THAT(Columns(), ElementsAre(10, 30));
+    EXPECT_THROW(m_List.WithTransform(Affine::From({0.0f, 0.0f}, 0.0f, Vec2(3.0f)), [] { Fail("broken"); }), Error);
+    EXPECT_EQ(m_List.PixelScale(), 2.0f) << "as the renderer after a failed one draws";
+}
+
 TEST_F(DrawListTest, AClipEndsTheCallOnlyWhereItCuts) {
     m_List.AddSprite(m_Sprite, Square(0, 0));
     m_List.PushTransform(Affine::From({20.0f, 20.0f}, 0.0f, Vec2(2.0f)));
