@@ -9,13 +9,20 @@
 
 #include <SDL_render.h>
 
+#include <cstddef>
 #include <limits>
 
 namespace Engine {
 namespace {
 
-/// Seconds of real time for which a page that is not drawn keeps its copy in the driver.
-constexpr double KeptIdle = 10.0;
+/// The bytes that the driver's copies of pages may take. A battle draws some 70 MiB of pages at once, and the pop-ups
+/// that come back every wave or two (the wave's end, the abilities, the alerts' close-ups) 38 MiB more, so that most
+/// of them stay, while those drawn longest ago make room for new ones, such as the pages of the battle's end.
+constexpr std::size_t PageBudget = std::size_t{96} << 20;
+
+/// Seconds of real time for which a page that is not drawn keeps its copy whatever the budget, so that one drawn now
+/// and then is not read again each time.
+constexpr double KeptIdle = 2.0;
 
 SDL_Rect ToSdl(const Rect& rect) {
     return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
@@ -33,11 +40,15 @@ void Painter::PaintFrame() {
     ScenePass::Get().Draw(m_Frame);
     // A new scene seldom draws the pages of the one before, and a page's copy in the driver is as large as the page.
     // Those it does not draw at once are freed before its own are uploaded, so that both never take room together.
-    // Within a scene, a page that has not been drawn for a while, such as that of a pop-up, is freed too.
+    // Within a scene, the pages drawn longest ago, such as those of pop-ups, are freed while the copies take more than
+    // their budget.
     const int sceneChanges = Scenes::Existing() ? Scenes::Existing()->Changes() : 0;
     const bool isNewScene = std::exchange(m_SceneChanges, sceneChanges) != sceneChanges;
-    m_Textures->FreeUnused(m_Frame,
-                           isNewScene ? std::numeric_limits<double>::infinity() : Time::RealElapsed() - KeptIdle);
+    if (isNewScene) {
+        m_Textures->FreeUnused(m_Frame, std::numeric_limits<double>::infinity(), 0);
+    } else {
+        m_Textures->FreeUnused(m_Frame, Time::RealElapsed() - KeptIdle, PageBudget);
+    }
     Paint(m_Frame, Screen::Get().GameArea());
 }
 

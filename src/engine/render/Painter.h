@@ -17,7 +17,8 @@ public:
     ~Painter();
 
     /// Draws the scene as it stands into the `Screen`'s game area. The first frame after a change of scene frees the
-    /// copies of the textures that it does not draw.
+    /// copies of the textures that it does not draw; later ones free those drawn longest ago while the copies take
+    /// more than a budget.
     void PaintFrame();
 
     /// Clears the window to black and draws the list into `gameArea`, given in window positions.

@@ -37,13 +37,13 @@ void TextureCache::Destroyer::operator()(SDL_Texture* texture) const {
 
 SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, double now) {
     Copy& copy = m_Copies[{&texture, grey}];
-    copy.lastDrawn = now;
     try {
         // A new texture may lie at a destroyed one's address.
         if (!copy.source.IsAlive()) {
             copy = {texture.UntilDestroyed()};
             Create(copy, texture);
         }
+        copy.lastDrawn = now;
         if (copy.texture && copy.revision != texture.m_Revision) {
             Upload(copy, texture, grey);
             copy.revision = texture.m_Revision;
@@ -59,19 +59,48 @@ void TextureCache::Sweep() {
     m_Freed |= std::erase_if(m_Copies, [](const auto& entry) { return !entry.second.source.IsAlive(); }) > 0;
 }
 
-void TextureCache::FreeUnused(const DrawList& list, double time) {
-    const auto isIdle = [time](const auto& entry) { return entry.second.lastDrawn < time; };
-    if (std::ranges::none_of(m_Copies, isIdle)) {
-        return;
-    }
+void TextureCache::FreeUnused(const DrawList& list, double idleBefore, std::size_t budget) {
+    std::size_t bytes = Bytes();
     std::set<std::pair<const Texture*, bool>> drawn;
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (const Texture* texture = batch.texture ? batch.texture->Get() : nullptr) {
-            drawn.emplace(texture, batch.grey);
+        const Texture* texture = batch.texture ? batch.texture->Get() : nullptr;
+        if (texture && drawn.emplace(texture, batch.grey).second) {
+            const auto copy = m_Copies.find({texture, batch.grey});
+            if (copy == m_Copies.end() || !copy->second.source.IsAlive()) {
+                bytes += BytesOf(*texture);
+            }
         }
     }
-    m_Freed |=
-        std::erase_if(m_Copies, [&](const auto& entry) { return isIdle(entry) && !drawn.contains(entry.first); }) > 0;
+    while (bytes > budget) {
+        auto oldest = m_Copies.end();
+        for (auto entry = m_Copies.begin(); entry != m_Copies.end(); ++entry) {
+            const double lastDrawn = entry->second.lastDrawn;
+            if (lastDrawn < idleBefore && !drawn.contains(entry->first) &&
+                (oldest == m_Copies.end() || lastDrawn < oldest->second.lastDrawn)) {
+                oldest = entry;
+            }
+        }
+        if (oldest == m_Copies.end()) {
+            return;
+        }
+        bytes -= oldest->second.texture ? oldest->second.bytes : 0;
+        m_Copies.erase(oldest);
+        m_Freed = true;
+    }
+}
+
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, copy] : m_Copies) {
+        bytes += copy.texture ? copy.bytes : 0;
+    }
+    return bytes;
+}
+
+std::size_t TextureCache::BytesOf(const Texture& texture) {
+    const std::size_t pixels = std::size_t{1} * texture.Size().x * texture.Size().y;
+    // Video frames are kept as a plane of brightness and two of colour at half the size each way.
+    return std::holds_alternative<Texture::VideoFrame>(texture.m_Source) ? pixels * 3 / 2 : pixels * sizeof(Rgba);
 }
 
 void TextureCache::Create(Copy& copy, const Texture& texture) {
@@ -80,6 +109,7 @@ void TextureCache::Create(Copy& copy, const Texture& texture) {
                                          isVideo ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                          texture.Size().x, texture.Size().y));
     Check(copy.texture != nullptr);
+    copy.bytes = BytesOf(texture);
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,9 +25,13 @@ public:
     /// Frees the copies of destroyed textures.
     void Sweep();
 
-    /// Frees every copy that the list does not draw and that was last drawn before `time`; a texture drawn again
-    /// later is uploaded again.
-    void FreeUnused(const DrawList& list, double time);
+    /// While the copies kept and those that the list still has to upload take more than `budget` bytes, frees the
+    /// copy drawn longest ago among those that the list does not draw and that were last drawn before `idleBefore`.
+    /// A texture drawn again later is uploaded again.
+    void FreeUnused(const DrawList& list, double idleBefore, std::size_t budget);
+
+    /// The bytes of the copies kept.
+    std::size_t Bytes() const;
 
     /// Whether a copy was freed since the last call.
     bool TakeFreed() { return std::exchange(m_Freed, false); }
@@ -42,8 +47,11 @@ private:
         /// None before the first upload.
         std::optional<std::uint64_t> revision;
         double lastDrawn = 0.0;
+        /// Of the copy in the driver, once made.
+        std::size_t bytes = 0;
     };
 
+    static std::size_t BytesOf(const Texture& texture);
     void Create(Copy& copy, const Texture& texture);
     static void Upload(const Copy& copy, const Texture& texture, bool grey);
     static void UploadFile(const Copy& copy, const Texture& texture, bool grey);

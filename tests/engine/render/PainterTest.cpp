@@ -124,7 +124,7 @@ TEST_F(PainterTest, ShowsVideoFrames_AndReportsAMissingImageOnce) {
     ExpectError("nowhere.png: cannot be read");
 }
 
-TEST_F(PainterTest, ANewSceneOrAWhileUndrawnFreesACopy_AndItIsReadAgainWhenDrawn) {
+TEST_F(PainterTest, ANewSceneFreesTheCopiesItDoesNotDraw_AndReadsThemAgainWhenDrawn) {
     Screen::Get().SetWindowSize({2, 2});
     WriteContent("scenes/Empty.json", R"({"children": {}})");
     const std::string file = DataFolder() + "/page.png";
@@ -144,7 +144,7 @@ TEST_F(PainterTest, ANewSceneOrAWhileUndrawnFreesACopy_AndItIsReadAgainWhenDrawn
     EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#ff0000")) << "kept while drawn now and then";
     Wait(11.0f);
     window.Capture();
-    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#0000ff")) << "freed after a while undrawn";
+    EXPECT_THAT(Show(window, page).At({1, 1}), LooksLike("#ff0000")) << "kept within the budget, undrawn or not";
 
     paint("#00ff00");
     Scenes::Get().Load("Empty");
