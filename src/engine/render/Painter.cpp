@@ -18,7 +18,7 @@ namespace {
 /// The bytes that the driver's copies of pages may take. A battle draws some 70 MiB of pages at once, and the pop-ups
 /// that come back every wave or two (the wave's end, the abilities, the alerts' close-ups) 38 MiB more, so that most
 /// of them stay, while those drawn longest ago make room for new ones, such as the pages of the battle's end.
-constexpr std::size_t PageBudget = std::size_t{96} << 20;
+constexpr std::size_t PageBudget = std::size_t{100} << 20;
 
 /// Seconds of real time for which a page that is not drawn keeps its copy whatever the budget, so that one drawn now
 /// and then is not read again each time.
