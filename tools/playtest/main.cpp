@@ -57,7 +57,7 @@ Engine::CommandLine Describe(Options& options) {
              [&](std::string_view value) { options.config.windowSize = Engine::ParseWindowSize(value); });
     line.Add("--frame-times FILE", "records each frame's CPU time, drawing its list but not painting it",
              [&](std::string_view value) { options.frameTimes = value; });
-    line.Add("--paint N", "paints every Nth frame, as a window paints each, without reading it back",
+    line.Add("--paint N", "paints every Nth frame, as a window paints each, reading back one pixel only",
              [&](std::string_view value) { options.paintEvery = Engine::ParseCount(value); });
     line.Add("SCRIPT", "the commands (default: standard input)",
              [&](std::string_view value) { options.script = value; });

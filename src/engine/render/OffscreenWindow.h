@@ -22,7 +22,7 @@ public:
     Bitmap Capture();
     void Screenshot(const std::string& file) { Capture().WritePng(file); }
 
-    /// Paints the scene and has the driver finish the frame, as a window does each frame, without reading it back.
+    /// Paints the scene and has the driver finish the frame, as a window does each frame, reading back one pixel only.
     void Present();
 
     /// For painting lists of one's own. Both last until the window size changes.
