@@ -7,7 +7,6 @@
 #include <SDL_render.h>
 
 #include <algorithm>
-#include <set>
 
 namespace Engine {
 namespace {
@@ -61,10 +60,14 @@ void TextureCache::Sweep() {
 
 void TextureCache::FreeUnused(const DrawList& list, double idleBefore, std::size_t budget) {
     std::size_t bytes = Bytes();
-    std::set<std::pair<const Texture*, bool>> drawn;
+    m_Drawn.clear();
+    const auto isDrawn = [this](const std::pair<const Texture*, bool>& key) {
+        return std::find(m_Drawn.begin(), m_Drawn.end(), key) != m_Drawn.end();
+    };
     for (const DrawList::Batch& batch : list.Batches()) {
         const Texture* texture = batch.texture ? batch.texture->Get() : nullptr;
-        if (texture && drawn.emplace(texture, batch.grey).second) {
+        if (texture && !isDrawn({texture, batch.grey})) {
+            m_Drawn.emplace_back(texture, batch.grey);
             const auto copy = m_Copies.find({texture, batch.grey});
             if (copy == m_Copies.end() || !copy->second.source.IsAlive()) {
                 bytes += BytesOf(*texture);
@@ -75,7 +78,7 @@ void TextureCache::FreeUnused(const DrawList& list, double idleBefore, std::size
         auto oldest = m_Copies.end();
         for (auto entry = m_Copies.begin(); entry != m_Copies.end(); ++entry) {
             const double lastDrawn = entry->second.lastDrawn;
-            if (lastDrawn < idleBefore && !drawn.contains(entry->first) &&
+            if (lastDrawn < idleBefore && !isDrawn(entry->first) &&
                 (oldest == m_Copies.end() || lastDrawn < oldest->second.lastDrawn)) {
                 oldest = entry;
             }

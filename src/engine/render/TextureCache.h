@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -60,6 +61,8 @@ private:
 
     SDL_Renderer& m_Renderer;
     std::map<std::pair<const Texture*, bool>, Copy> m_Copies;
+    /// The pages of the frame being painted, kept between frames so that a steady frame allocates nothing.
+    std::vector<std::pair<const Texture*, bool>> m_Drawn;
     bool m_Freed = false;
 };
 
