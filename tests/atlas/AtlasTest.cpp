@@ -190,6 +190,57 @@ TEST_F(AtlasTest, OnlyTheAtlasThatChanged_IsPackedAgain) {
     EXPECT_FALSE(fs::exists(m_Output / "Units.json") || fs::exists(m_Output / "Units.0.png"));
 }
 
+TEST_F(AtlasTest, AtlasesOfASet_SharePagesAndEachIndexesItsOwnPictures) {
+    Draw("Kit/a.svg");
+    Draw("Hud/a.svg", R"(viewBox="0 0 9 9")");
+    Draw("Units/a.svg");
+    EXPECT_THAT(Build(), ElementsAre("Hud", "Kit", "Units"));
+    ASSERT_TRUE(fs::exists(m_Output / "Kit.0.png"));
+
+    WriteFile(m_Art / "pages.json", R"({"Screens": ["Kit", "Hud"]})");
+    EXPECT_THAT(Build(), ElementsAre("Hud", "Kit"));
+    EXPECT_THAT(Build(), IsEmpty());
+    EXPECT_FALSE(fs::exists(m_Output / "Kit.0.png") || fs::exists(m_Output / "Hud.0.png"));
+    const json kit = Index();
+    const json hud = json::parse(ReadFile(m_Output / "Hud.json"));
+    EXPECT_EQ(kit["pages"], hud["pages"]);
+    EXPECT_EQ(kit["pages"][0]["file"], "Screens.0.png");
+    EXPECT_THAT(kit["sprites"]["a"]["rect"], ElementsAre(_, _, 8, 8));
+    EXPECT_THAT(hud["sprites"]["a"]["rect"], ElementsAre(_, _, 9, 9));
+    EXPECT_NE(kit["sprites"]["a"]["rect"], hud["sprites"]["a"]["rect"]);
+    EXPECT_EQ(TexelOf("a", {7, 7}), Red);
+
+    Draw("Hud/b.svg");
+    EXPECT_THAT(Build(), ElementsAre("Hud", "Kit"));
+    EXPECT_FALSE(Index()["sprites"].contains("b"));
+
+    fs::remove(m_Art / "pages.json");
+    EXPECT_THAT(Build(), ElementsAre("Hud", "Kit"));
+    EXPECT_FALSE(fs::exists(m_Output / "Screens.0.png"));
+    EXPECT_EQ(Index()["pages"][0]["file"], "Kit.0.png");
+}
+
+TEST_F(AtlasTest, ABadSetOfAtlases_IsNamedInOneLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{", "not JSON"},
+        {R"(["Kit"])", "not an object"},
+        {R"({"Screens": "Kit"})", "\"Screens\" is not a list"},
+        {R"({"Screens": []})", "\"Screens\" is not a list"},
+        {R"({"Screens": ["Kit", "Lost"]})", "\"Lost\", which is no atlas"},
+        {R"({"Screens": [3]})", "3, which is no atlas"},
+        {R"({"Units": ["Kit"]})", "name of an atlas"},
+        {R"({"Screens": ["Kit"], "More": ["Units", "Kit"]})", "\"Kit\" is in both"},
+    };
+    Draw("Kit/a.svg");
+    Draw("Units/a.svg");
+    for (const auto& [sets, complaint] : cases) {
+        WriteFile(m_Art / "pages.json", sets);
+        EXPECT_THAT([&] { Build(); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("pages.json: "), HasSubstr(complaint), Not(HasSubstr("\n")))))
+            << sets;
+    }
+}
+
 TEST_F(AtlasTest, ABadPicture_IsNamedInOneLineAndTheLastGoodAtlasStays) {
     struct Case {
         std::string_view attributes;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <future>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace Atlas {
@@ -23,6 +24,9 @@ constexpr std::string_view StampExtension = ".stamp";
 
 /// Large prints are seldom on show, so they keep off the pages of their own atlases.
 constexpr const char* CloseUpAtlas = "CloseUps";
+
+/// Names sets of atlases that are packed onto pages of their own together, as {"Set": ["Atlas", ...]}.
+constexpr const char* PageSetsFile = "pages.json";
 
 /// Runs `work(index)` on every core. Of several failures, the one with the lowest index is thrown.
 template <class Work>
@@ -89,11 +93,62 @@ std::map<std::string, std::vector<Source>> ReadSources(const fs::path& art) {
     return atlases;
 }
 
+/// Atlases whose pictures are drawn among each other's, such as the screens' kit and their icons, end fewer batches
+/// on pages that they share. Each set packs its atlases' pictures together onto pages named after the set; every
+/// other atlas is a set of its own, of the same name.
+struct PageSet {
+    std::string name;
+    std::vector<std::string> atlases;
+};
+
+std::vector<PageSet> ReadPageSets(const fs::path& art, const std::map<std::string, std::vector<Source>>& atlases) {
+    std::map<std::string, std::string> setOf;
+    std::vector<PageSet> sets;
+    if (const fs::path file = art / PageSetsFile; fs::exists(file)) {
+        const json document = json::parse(ReadFile(file), nullptr, false);
+        if (document.is_discarded()) {
+            throw Error(file, "is not JSON");
+        }
+        if (!document.is_object()) {
+            throw Error(file, "is not an object of sets, each a list of atlases' names");
+        }
+        for (const auto& [name, members] : document.items()) {
+            if (atlases.contains(name)) {
+                throw Error(file, "the set \"{}\" has the name of an atlas", name);
+            }
+            if (!members.is_array() || members.empty()) {
+                throw Error(file, "the set \"{}\" is not a list of atlases' names", name);
+            }
+            PageSet& set = sets.emplace_back(PageSet{name, {}});
+            for (const json& member : members) {
+                if (!member.is_string() || !atlases.contains(member.get<std::string>())) {
+                    throw Error(file, "the set \"{}\" names {}, which is no atlas", name, member.dump());
+                }
+                const std::string atlas = member.get<std::string>();
+                if (const auto [earlier, isNew] = setOf.emplace(atlas, name); !isNew) {
+                    throw Error(file, "the atlas \"{}\" is in both \"{}\" and \"{}\"", atlas, earlier->second, name);
+                }
+                set.atlases.push_back(atlas);
+            }
+            std::ranges::sort(set.atlases);
+        }
+    }
+    for (const auto& [name, sources] : atlases) {
+        if (!setOf.contains(name)) {
+            sets.push_back({name, {name}});
+        }
+    }
+    return sets;
+}
+
 /// Made of names and contents, not of times, so that switching branches repacks only what really differs.
-std::string Fingerprint(std::span<const Source> sources) {
+std::string Fingerprint(const PageSet& set, const std::map<std::string, std::vector<Source>>& atlases) {
     std::string all;
-    for (const Source& source : sources) {
-        all += source.name + '\0' + source.svg + '\0';
+    for (const std::string& atlas : set.atlases) {
+        all += atlas + '\n';
+        for (const Source& source : atlases.at(atlas)) {
+            all += source.name + '\0' + source.svg + '\0';
+        }
     }
     return fmt::format("{:016x}", std::hash<std::string>()(all));
 }
@@ -133,19 +188,22 @@ json Describe(const Placement& placement, std::size_t page) {
     return entry;
 }
 
-json Describe(std::span<const Page> pages, std::span<const std::string> files) {
-    json atlas;
+/// An atlas of a set lists all of the set's pages, so that each page is loaded once whichever atlas names it first.
+json Describe(std::span<const Page> pages, std::span<const std::string> files, const std::set<const Sprite*>& sprites) {
+    json atlas{{"pages", json::array()}, {"sprites", json::object()}};
     for (std::size_t index = 0; index < pages.size(); ++index) {
         atlas["pages"].push_back(
             {{"file", files[index]}, {"size", Pair(pages[index].size)}, {"solid", Pair(SolidCentre)}});
         for (const Placement& placement : pages[index].placements) {
-            atlas["sprites"][placement.sprite->name] = Describe(placement, index);
+            if (sprites.contains(placement.sprite)) {
+                atlas["sprites"][placement.sprite->name] = Describe(placement, index);
+            }
         }
     }
     return atlas;
 }
 
-/// One atlas's files in the output folder.
+/// One set's files in the output folder: its pages, and an index of each of its atlases.
 class Output {
 public:
     Output(fs::path folder, std::string name) : m_Folder(std::move(folder)), m_Name(std::move(name)) {
@@ -169,16 +227,21 @@ public:
     }
 
     /// The stamp is the first to go and the last to come, so an interrupted run is made good by the next.
-    void Replace(std::span<const Page> pages, std::string_view fingerprint) const {
+    void Replace(std::span<const Page> pages, const std::map<std::string, std::set<const Sprite*>>& atlases,
+                 std::string_view fingerprint) const {
         Remove();
         const std::vector<std::string> images = InParallel(pages.size(), [&](std::size_t index) {
             std::string image = fmt::format("{}.{}.png", m_Name, index);
             pages[index].Compose().Save(m_Folder / image);
             return image;
         });
-        const std::string index = m_Name + ".json";
-        WriteFile(m_Folder / index, Describe(pages, images).dump() + '\n');
-        WriteFile(StampFile(), fmt::format("{}\n{}\n{}\n", fingerprint, index, fmt::join(images, "\n")));
+        std::vector<std::string> indices;
+        for (const auto& [atlas, sprites] : atlases) {
+            const std::string& index = indices.emplace_back(atlas + ".json");
+            WriteFile(m_Folder / index, Describe(pages, images, sprites).dump() + '\n');
+        }
+        WriteFile(StampFile(),
+                  fmt::format("{}\n{}\n{}\n", fingerprint, fmt::join(indices, "\n"), fmt::join(images, "\n")));
     }
 
 private:
@@ -194,22 +257,37 @@ private:
 
 std::vector<std::string> BuildAtlases(const fs::path& art, const fs::path& output) {
     const auto atlases = ReadSources(art);
+    const std::vector<PageSet> sets = ReadPageSets(art, atlases);
     fs::create_directories(output);
     for (const fs::path& file : fs::directory_iterator(output)) {
-        if (file.extension() == StampExtension && !atlases.contains(file.stem())) {
+        if (file.extension() == StampExtension &&
+            std::ranges::find(sets, file.stem().string(), &PageSet::name) == sets.end()) {
             Output(output, file.stem()).Remove();
         }
     }
 
     std::vector<std::string> packed;
-    for (const auto& [name, sources] : atlases) {
-        const Output files(output, name);
-        if (const std::string fingerprint = Fingerprint(sources); !files.IsCurrent(fingerprint)) {
-            const std::vector<Sprite> sprites = DrawAll(sources);
-            files.Replace(PackPages(sprites), fingerprint);
-            packed.push_back(name);
+    for (const PageSet& set : sets) {
+        const Output files(output, set.name);
+        if (const std::string fingerprint = Fingerprint(set, atlases); !files.IsCurrent(fingerprint)) {
+            // The atlases' pictures one after the other, and where each atlas's end.
+            std::vector<Sprite> sprites;
+            std::vector<std::size_t> ends;
+            for (const std::string& atlas : set.atlases) {
+                std::ranges::move(DrawAll(atlases.at(atlas)), std::back_inserter(sprites));
+                ends.push_back(sprites.size());
+            }
+            std::map<std::string, std::set<const Sprite*>> members;
+            for (std::size_t atlas = 0, sprite = 0; atlas < set.atlases.size(); ++atlas) {
+                for (std::set<const Sprite*>& own = members[set.atlases[atlas]]; sprite < ends[atlas]; ++sprite) {
+                    own.insert(&sprites[sprite]);
+                }
+            }
+            files.Replace(PackPages(sprites), members, fingerprint);
+            std::ranges::copy(set.atlases, std::back_inserter(packed));
         }
     }
+    std::ranges::sort(packed);
     return packed;
 }
 

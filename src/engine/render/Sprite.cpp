@@ -4,6 +4,7 @@
 #include "engine/assets/Content.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -11,6 +12,32 @@ namespace {
 Sprite::Border ReadBorder(const Json& json) {
     const std::vector<Json> sides = json.Items(4);
     return {sides[0].AsFloat(), sides[1].AsFloat(), sides[2].AsFloat(), sides[3].AsFloat()};
+}
+
+/// Atlases packed together share their pages, so that their pictures can join one draw call: each page is one texture,
+/// whichever atlas names it first, and lives while an atlas that names it does.
+std::shared_ptr<const Texture> SharedPage(const Json& json) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const Texture>, std::less<>> pages;
+
+    const std::string file = fmt::format("{}/{}", Content::Get().AtlasFolder(), json["file"].AsText());
+    const std::vector<Json> sides = json["size"].Items(2);
+    const Int2 size{sides[0].AsInt(), sides[1].AsInt()};
+    const Vec2 solid = json["solid"].AsVec2();
+
+    const std::lock_guard lock(mutex);
+    std::erase_if(pages, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<const Texture>& known = pages[file];
+    if (std::shared_ptr<const Texture> page = known.lock()) {
+        if (page->Size() != size) {
+            json["size"].Fail("differs from the size that another atlas gives this page");
+        }
+        return page;
+    }
+    auto page = std::make_shared<Texture>(Texture::FromFile(file, size));
+    page->SetSolidTexel(solid);
+    known = page;
+    return page;
 }
 
 } // namespace
@@ -47,10 +74,7 @@ const Sprite* SpriteAtlas::Find(std::string_view name) const {
 }
 
 void SpriteAtlas::ReadPage(const Json& json) {
-    const std::string file = fmt::format("{}/{}", Content::Get().AtlasFolder(), json["file"].AsText());
-    const std::vector<Json> size = json["size"].Items(2);
-    m_Pages.push_back(Texture::FromFile(file, {size[0].AsInt(), size[1].AsInt()}));
-    m_Pages.back().SetSolidTexel(json["solid"].AsVec2());
+    m_Pages.push_back(SharedPage(json));
 }
 
 void SpriteAtlas::ReadSprite(const std::string& name, const Json& json) {
@@ -58,7 +82,7 @@ void SpriteAtlas::ReadSprite(const std::string& name, const Json& json) {
     if (pageIndex < 0 || pageIndex >= std::ssize(m_Pages)) {
         json["page"].Fail("there is no such page");
     }
-    const Texture& page = m_Pages[pageIndex];
+    const Texture& page = *m_Pages[pageIndex];
     const Vec2 pageSize(page.Size());
     const Rect texels = json["rect"].AsRect();
 

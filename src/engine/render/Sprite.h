@@ -2,10 +2,11 @@
 
 #include "engine/render/Texture.h"
 
-#include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -50,7 +51,8 @@ struct Sprite {
     std::optional<Vec2> joint;
 };
 
-/// The sprites packed from one top-level folder of the art. Its asset path is that folder's name.
+/// The sprites packed from one top-level folder of the art. Its asset path is that folder's name. Atlases packed as a
+/// set share their pages.
 class SpriteAtlas {
 public:
     static std::unique_ptr<SpriteAtlas> Load(const std::string& path);
@@ -64,7 +66,7 @@ private:
     void ReadPage(const Json& json);
     void ReadSprite(const std::string& name, const Json& json);
 
-    std::deque<Texture> m_Pages;
+    std::vector<std::shared_ptr<const Texture>> m_Pages;
     std::map<std::string, Sprite, std::less<>> m_Sprites;
 };
 

@@ -27,6 +27,10 @@ TEST_F(PainterTest, SpritesAreFoundByPath) {
         EXPECT_EQ(Sprite::Find(missing), nullptr) << missing;
     }
     EXPECT_THAT([&] { Make(R"({"SpriteRenderer": {"sprite": "Kit/nothing"}})"); }, FailsWith("Kit/nothing"));
+
+    // Packed as one set, the screens' kit and their icons draw from one texture, and so can share a draw call.
+    EXPECT_EQ(Assets::Get().Load<const Sprite>("Kit/white").texture,
+              Assets::Get().Load<const Sprite>("Hud/deck").texture);
 }
 
 TEST_F(PainterTest, DrawsSpritesInEveryLookBetweenBars) {
