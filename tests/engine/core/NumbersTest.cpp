@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using namespace Engine;
 
 namespace {
@@ -50,6 +53,12 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuart, 0.5f), 0.9375f);
     EXPECT_FLOAT_EQ(Eased(Ease::InQuad, 0.5f), 0.25f);
+    // Keys ease in and out along a sine by default, worked out without the library's cosine.
+    for (int step = 0; step <= 1000; ++step) {
+        const double t = step / 1000.0;
+        ASSERT_NEAR(Eased(Ease::InOutSine, static_cast<float>(t)), (1.0 - std::cos(t * std::numbers::pi)) / 2.0, 3e-7)
+            << t;
+    }
 }
 
 } // namespace
