@@ -220,6 +220,27 @@ TEST_F(AtlasTest, AtlasesOfASet_SharePagesAndEachIndexesItsOwnPictures) {
     EXPECT_EQ(Index()["pages"][0]["file"], "Kit.0.png");
 }
 
+TEST_F(AtlasTest, AnAtlasThatMovesToAnotherSet_KeepsItsIndex) {
+    Draw("Kit/a.svg");
+    Draw("Hud/a.svg");
+    Draw("Units/a.svg");
+    const auto indexOf = [&](const char* atlas) {
+        return json::parse(ReadFile(m_Output / fmt::format("{}.json", atlas)));
+    };
+    // Either way round: the set that gains the atlas is packed before, and then after, the one that loses it.
+    for (const std::string_view sets :
+         {R"({"Early": ["Kit"], "Late": ["Hud", "Units"]})", R"({"Early": ["Hud", "Kit"], "Late": ["Units"]})",
+          R"({"Early": ["Kit"], "Late": ["Hud", "Units"]})"}) {
+        WriteFile(m_Art / "pages.json", sets);
+        Build();
+        for (const char* atlas : {"Hud", "Kit", "Units"}) {
+            ASSERT_TRUE(fs::exists(m_Output / fmt::format("{}.json", atlas))) << atlas << " after " << sets;
+            EXPECT_TRUE(indexOf(atlas)["sprites"].contains("a")) << atlas << " after " << sets;
+        }
+        EXPECT_THAT(Build(), IsEmpty()) << sets;
+    }
+}
+
 TEST_F(AtlasTest, ABadSetOfAtlases_IsNamedInOneLine) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"{", "not JSON"},

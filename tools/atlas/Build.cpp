@@ -219,17 +219,22 @@ public:
                std::ranges::all_of(m_Files, [&](const std::string& file) { return fs::exists(m_Folder / file); });
     }
 
-    void Remove() const {
+    /// Leaves the files in `kept`.
+    void Remove(const std::set<std::string>& kept = {}) const {
         fs::remove(StampFile());
         for (const std::string& file : m_Files) {
-            fs::remove(m_Folder / file);
+            if (!kept.contains(file)) {
+                fs::remove(m_Folder / file);
+            }
         }
     }
 
-    /// The stamp is the first to go and the last to come, so an interrupted run is made good by the next.
+    /// The stamp is the first to go and the last to come, so an interrupted run is made good by the next. `made` holds
+    /// the files that the run has written so far, and gains this set's: an atlas that has left this set for one that
+    /// was packed before it keeps the index that the other set wrote.
     void Replace(std::span<const Page> pages, const std::map<std::string, std::set<const Sprite*>>& atlases,
-                 std::string_view fingerprint) const {
-        Remove();
+                 std::string_view fingerprint, std::set<std::string>& made) const {
+        Remove(made);
         const std::vector<std::string> images = InParallel(pages.size(), [&](std::size_t index) {
             std::string image = fmt::format("{}.{}.png", m_Name, index);
             pages[index].Compose().Save(m_Folder / image);
@@ -242,6 +247,8 @@ public:
         }
         WriteFile(StampFile(),
                   fmt::format("{}\n{}\n{}\n", fingerprint, fmt::join(indices, "\n"), fmt::join(images, "\n")));
+        made.insert(indices.begin(), indices.end());
+        made.insert(images.begin(), images.end());
     }
 
 private:
@@ -267,6 +274,7 @@ std::vector<std::string> BuildAtlases(const fs::path& art, const fs::path& outpu
     }
 
     std::vector<std::string> packed;
+    std::set<std::string> made;
     for (const PageSet& set : sets) {
         const Output files(output, set.name);
         if (const std::string fingerprint = Fingerprint(set, atlases); !files.IsCurrent(fingerprint)) {
@@ -283,7 +291,7 @@ std::vector<std::string> BuildAtlases(const fs::path& art, const fs::path& outpu
                     own.insert(&sprites[sprite]);
                 }
             }
-            files.Replace(PackPages(sprites), members, fingerprint);
+            files.Replace(PackPages(sprites), members, fingerprint, made);
             std::ranges::copy(set.atlases, std::back_inserter(packed));
         }
     }
