@@ -250,6 +250,9 @@ TEST_F(AtlasTest, ABadSetOfAtlases_IsNamedInOneLine) {
         {R"({"Screens": ["Kit", "Lost"]})", "\"Lost\", which is no atlas"},
         {R"({"Screens": [3]})", "3, which is no atlas"},
         {R"({"Units": ["Kit"]})", "name of an atlas"},
+        {R"({"": ["Kit"]})", "\"\" needs a name"},
+        {R"({"../Screens": ["Kit"]})", "\"../Screens\" needs a name"},
+        {R"({"Screens": ["Kit", "Kit"]})", "names the atlas \"Kit\" twice"},
         {R"({"Screens": ["Kit"], "More": ["Units", "Kit"]})", "\"Kit\" is in both"},
     };
     Draw("Kit/a.svg");

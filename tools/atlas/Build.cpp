@@ -113,6 +113,10 @@ std::vector<PageSet> ReadPageSets(const fs::path& art, const std::map<std::strin
             throw Error(file, "is not an object of sets, each a list of atlases' names");
         }
         for (const auto& [name, members] : document.items()) {
+            // The set's pages and stamp are named after it, beside the atlases' files.
+            if (name.empty() || name.starts_with('.') || name.find_first_of("/\\") != std::string::npos) {
+                throw Error(file, "the set \"{}\" needs a name that can begin a file's", name);
+            }
             if (atlases.contains(name)) {
                 throw Error(file, "the set \"{}\" has the name of an atlas", name);
             }
@@ -126,6 +130,9 @@ std::vector<PageSet> ReadPageSets(const fs::path& art, const std::map<std::strin
                 }
                 const std::string atlas = member.get<std::string>();
                 if (const auto [earlier, isNew] = setOf.emplace(atlas, name); !isNew) {
+                    if (earlier->second == name) {
+                        throw Error(file, "the set \"{}\" names the atlas \"{}\" twice", name, atlas);
+                    }
                     throw Error(file, "the atlas \"{}\" is in both \"{}\" and \"{}\"", atlas, earlier->second, name);
                 }
                 set.atlases.push_back(atlas);
