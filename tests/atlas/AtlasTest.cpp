@@ -243,7 +243,7 @@ TEST_F(AtlasTest, AnAtlasThatMovesToAnotherSet_KeepsItsIndex) {
 
 TEST_F(AtlasTest, ABadSetOfAtlases_IsNamedInOneLine) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"{", "not JSON"},
+        {"{\n  \"Screens\": [\"Kit\",]}", "not JSON: parse error at line 2"},
         {R"(["Kit"])", "not an object"},
         {R"({"Screens": "Kit"})", "\"Screens\" is not a list"},
         {R"({"Screens": []})", "\"Screens\" is not a list"},

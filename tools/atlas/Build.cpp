@@ -105,9 +105,13 @@ std::vector<PageSet> ReadPageSets(const fs::path& art, const std::map<std::strin
     std::map<std::string, std::string> setOf;
     std::vector<PageSet> sets;
     if (const fs::path file = art / PageSetsFile; fs::exists(file)) {
-        const json document = json::parse(ReadFile(file), nullptr, false);
-        if (document.is_discarded()) {
-            throw Error(file, "is not JSON");
+        json document;
+        try {
+            document = json::parse(ReadFile(file));
+        } catch (const json::parse_error& error) {
+            // Its message begins with the library's own code, and then says where and what.
+            const std::string_view what = error.what();
+            throw Error(file, "is not JSON: {}", what.substr(what.find(']') + 2));
         }
         if (!document.is_object()) {
             throw Error(file, "is not an object of sets, each a list of atlases' names");
