@@ -7,8 +7,22 @@
 namespace Engine {
 namespace {
 
+/// sin(x * pi / 2) for x from -1 to 1, within 2e-7 of it: the odd terms of its series up to x^11. Clips ease most of
+/// their keys in and out along a sine, a few thousand a frame, where the library's cosine took a tenth of posing.
+float QuarterTurnSine(float x) {
+    constexpr std::array terms{1.57079637f,     -0.645964086f,   0.0796926245f,
+                               -0.00468175392f, 0.000160441181f, -3.59884325e-06f};
+    const float square = x * x;
+    float sum = terms.back();
+    for (auto term = terms.rbegin() + 1; term != terms.rend(); ++term) {
+        sum = sum * square + *term;
+    }
+    return sum * x;
+}
+
 float Sine(float t) {
-    return 1.0f - std::cos(t * Pi / 2.0f);
+    // cos(t * pi / 2) is sin((1 - t) * pi / 2).
+    return 1.0f - QuarterTurnSine(1.0f - t);
 }
 
 float Quad(float t) {
@@ -54,19 +68,6 @@ float Bounce(float t) {
     return 1.0f - (Quad(fall - arc.peak) + arc.depth);
 }
 
-/// sin(x * pi / 2) for x from -1 to 1, within 2e-7 of it: the odd terms of its series up to x^11. Clips ease most of
-/// their keys in and out along a sine, a few thousand a frame, where the library's cosine took a tenth of posing.
-float QuarterTurnSine(float x) {
-    constexpr std::array terms{1.57079637f,     -0.645964086f,   0.0796926245f,
-                               -0.00468175392f, 0.000160441181f, -3.59884325e-06f};
-    const float square = x * x;
-    float sum = terms.back();
-    for (auto term = terms.rbegin() + 1; term != terms.rend(); ++term) {
-        sum = sum * square + *term;
-    }
-    return sum * x;
-}
-
 } // namespace
 
 float Eased(Ease ease, float t) {
@@ -78,6 +79,7 @@ float Eased(Ease ease, float t) {
         return 0.0f;
     }
     if (ease == Ease::InOutSine) {
+        // The clips' default, a few thousand keys a frame, spared the table's call: sin((t - 1/2) * pi), raised.
         return 0.5f + 0.5f * QuarterTurnSine(2.0f * t - 1.0f);
     }
     // The other members come in threes (in, out, in and out), in the order of these curves.

@@ -58,6 +58,7 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
         const double t = step / 1000.0;
         ASSERT_NEAR(Eased(Ease::InOutSine, static_cast<float>(t)), (1.0 - std::cos(t * std::numbers::pi)) / 2.0, 3e-7)
             << t;
+        ASSERT_NEAR(Eased(Ease::InSine, static_cast<float>(t)), 1.0 - std::cos(t * std::numbers::pi / 2.0), 3e-7) << t;
     }
 }
 
