@@ -289,18 +289,21 @@ std::vector<std::string> BuildAtlases(const fs::path& art, const fs::path& outpu
     for (const PageSet& set : sets) {
         const Output files(output, set.name);
         if (const std::string fingerprint = Fingerprint(set, atlases); !files.IsCurrent(fingerprint)) {
-            // The atlases' pictures one after the other, and where each atlas's end.
+            // The atlases' pictures one after the other, each with the atlas that it comes from.
             std::vector<Sprite> sprites;
-            std::vector<std::size_t> ends;
+            std::vector<const std::string*> owners;
             for (const std::string& atlas : set.atlases) {
-                std::ranges::move(DrawAll(atlases.at(atlas)), std::back_inserter(sprites));
-                ends.push_back(sprites.size());
+                std::vector<Sprite> drawn = DrawAll(atlases.at(atlas));
+                owners.insert(owners.end(), drawn.size(), &atlas);
+                std::ranges::move(drawn, std::back_inserter(sprites));
             }
+            // Every atlas of the set gets an index, even one with no pictures.
             std::map<std::string, std::set<const Sprite*>> members;
-            for (std::size_t atlas = 0, sprite = 0; atlas < set.atlases.size(); ++atlas) {
-                for (std::set<const Sprite*>& own = members[set.atlases[atlas]]; sprite < ends[atlas]; ++sprite) {
-                    own.insert(&sprites[sprite]);
-                }
+            for (const std::string& atlas : set.atlases) {
+                members[atlas];
+            }
+            for (std::size_t index = 0; index < sprites.size(); ++index) {
+                members[*owners[index]].insert(&sprites[index]);
             }
             files.Replace(PackPages(sprites), members, fingerprint, made);
             std::ranges::copy(set.atlases, std::back_inserter(packed));

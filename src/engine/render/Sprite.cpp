@@ -4,7 +4,6 @@
 #include "engine/assets/Content.h"
 
 #include <filesystem>
-#include <mutex>
 
 namespace Engine {
 namespace {
@@ -15,9 +14,8 @@ Sprite::Border ReadBorder(const Json& json) {
 }
 
 /// Atlases packed together share their pages, so that their pictures can join one draw call: each page is one texture,
-/// whichever atlas names it first, and lives while an atlas that names it does.
+/// whichever atlas names it first, and lives while an atlas that names it does. Atlases load on the main thread.
 std::shared_ptr<const Texture> SharedPage(const Json& json) {
-    static std::mutex mutex;
     static std::map<std::string, std::weak_ptr<const Texture>, std::less<>> pages;
 
     const std::string file = fmt::format("{}/{}", Content::Get().AtlasFolder(), json["file"].AsText());
@@ -25,7 +23,6 @@ std::shared_ptr<const Texture> SharedPage(const Json& json) {
     const Int2 size{sides[0].AsInt(), sides[1].AsInt()};
     const Vec2 solid = json["solid"].AsVec2();
 
-    const std::lock_guard lock(mutex);
     std::erase_if(pages, [](const auto& entry) { return entry.second.expired(); });
     std::weak_ptr<const Texture>& known = pages[file];
     if (std::shared_ptr<const Texture> page = known.lock()) {
