@@ -35,10 +35,17 @@ public:
         return found;
     }
 
+    /// The first that `FindAll` would give; the walk stops there.
     template <class T>
     T* FindFirst() const {
-        const std::vector<T*> found = FindAll<T>();
-        return found.empty() ? nullptr : found.front();
+        for (const Object* root : Roots()) {
+            if (root->IsActive()) {
+                if (T* found = root->GetComponentInChildren<T>(Search::Active)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
     }
 
     /// Active or not.

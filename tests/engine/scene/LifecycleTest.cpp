@@ -192,6 +192,24 @@ TEST_F(LifecycleTest, AnExceptionIsLoggedWithThePath_AndTheFrameGoesOn) {
     EXPECT_THAT(TakeTrace(), testing::EndsWith("Last.frame"));
 }
 
+TEST_F(LifecycleTest, FindFirstIsTheFrontOfFindAll_AcrossRootsAndPastInactiveOnes) {
+    Open("One");
+    const auto first = [] { return World::Get().FindFirst<Probe>(); };
+    const auto front = [] {
+        const std::vector<Probe*> all = World::Get().FindAll<Probe>();
+        return all.empty() ? nullptr : all.front();
+    };
+    EXPECT_EQ(first(), &World::Get().Roots()[0]->RequireComponent<Probe>());
+
+    World::Get().Roots()[0]->SetActive(false);
+    EXPECT_EQ(first(), front());
+    EXPECT_TRUE(dynamic_cast<HostProbe*>(first()));
+
+    World::Get().Roots()[2]->SetActive(false);
+    EXPECT_EQ(first(), nullptr);
+    EXPECT_EQ(front(), nullptr);
+}
+
 TEST_F(LifecycleTest, WorldPosesFollowTheParents_AndSurviveReparenting) {
     Object& parent =
         Make(R"({"position": [1, 2], "rotation": 90, "scale": 2, "children": {"Kid": {"position": [1, 0]}}})");
