@@ -107,7 +107,7 @@ private:
     /// Is being destroyed, and can never be enabled again.
     bool m_IsRetired = false;
     /// Its place in each of the world's callback lists.
-    std::array<std::uint32_t, 4> m_ListIndex{};
+    std::array<std::uint32_t, 5> m_ListIndex{};
     std::uint64_t m_CreationNumber = 0;
     Scope m_Activation;
     std::string m_Label;
@@ -116,10 +116,11 @@ private:
 /// Removes the component from its object at the end of the frame; searches miss it from now on.
 void Destroy(Component& component);
 
-// A callback that a class overrides is either private to it or has another type than the base's.
-#define ENGINE_OVERRIDDEN(method, callback)                                                                            \
+// A callback that a class overrides is either private to it or has another type than the base's. The arguments after
+// the callback's name are the method's parameter types.
+#define ENGINE_OVERRIDDEN(method, callback, ...)                                                                       \
     (requires {                                                                                                        \
-        requires std::is_same_v<decltype(&T::method), void (Component::*)()>;                                          \
+        requires std::is_same_v<decltype(&T::method), BaseMethod<__VA_ARGS__>>;                                        \
     } ? 0 : 1 << static_cast<int>(Callback::callback))
 
 struct Component::CallbackFinder {
@@ -127,8 +128,14 @@ struct Component::CallbackFinder {
     static constexpr int OverriddenBy() {
         return ENGINE_OVERRIDDEN(OnPhysicsStep, PhysicsStep) | ENGINE_OVERRIDDEN(OnFrame, Frame) |
                ENGINE_OVERRIDDEN(OnLateFrame, LateFrame) | ENGINE_OVERRIDDEN(OnGui, Gui) |
-               ENGINE_OVERRIDDEN(OnMoved, Moved);
+               ENGINE_OVERRIDDEN(OnApplicationPause, Application, bool) |
+               ENGINE_OVERRIDDEN(OnApplicationFocus, Application, bool) |
+               ENGINE_OVERRIDDEN(OnApplicationQuit, Application) | ENGINE_OVERRIDDEN(OnMoved, Moved);
     }
+
+private:
+    template <class... Parameters>
+    using BaseMethod = void (Component::*)(Parameters...);
 };
 
 #undef ENGINE_OVERRIDDEN

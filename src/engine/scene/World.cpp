@@ -196,6 +196,7 @@ void World::UpdateLiveness(Component& component) {
         return;
     }
     component.m_Object->NoteChange();
+    live ? m_ApplicationListeners.Add(component) : m_ApplicationListeners.Remove(component);
     if (component.m_IsStarted) {
         for (CallbackList& list : m_Lists) {
             live ? list.Add(component) : list.Remove(component);
@@ -237,10 +238,8 @@ void World::Broadcast(Notify notify, std::span<Component* const> listeners) {
     }
 }
 
-std::vector<Component*> World::ApplicationListeners() const {
-    std::vector<Component*> components = FindAll<Component>();
-    PutHostsFirst(components.begin(), components.end());
-    return components;
+std::vector<Component*> World::ApplicationListeners() {
+    return m_ApplicationListeners.Members();
 }
 
 void World::NotifyPause(bool paused, std::span<Component* const> listeners) {

@@ -70,9 +70,10 @@ public:
     void Run(Callback callback) { m_Lists.at(static_cast<std::size_t>(callback)).Run(); }
     void DestroyMarked();
 
-    /// Whom a change of the application's state reaches: the active components, hosts first. One walk of the world
-    /// serves the notices of a change, to the focus and to the pause.
-    std::vector<Component*> ApplicationListeners() const;
+    /// Whom a change of the application's state reaches: the live components whose class hears it, started or not,
+    /// hosts first, then in the order in which they came to life. One list serves the notices of a change, to the
+    /// focus and to the pause.
+    std::vector<Component*> ApplicationListeners();
     void NotifyPause(bool paused, std::span<Component* const> listeners);
     void NotifyFocus(bool focused, std::span<Component* const> listeners);
 
@@ -119,6 +120,7 @@ private:
     std::list<Scene> m_Scenes;
     Scene m_LongLived;
     std::array<CallbackList, 4> m_Lists;
+    CallbackList m_ApplicationListeners{Callback::Application};
     /// A heap: the host first, then by creation.
     std::vector<PendingStart> m_StartQueue;
     /// A stack, since a callback may activate further objects: the components whose activity has just changed.

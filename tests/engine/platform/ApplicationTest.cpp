@@ -66,6 +66,25 @@ TEST_F(ApplicationTest, PauseFromWithinAFrame_LetsThatFrameFinish) {
     EXPECT_THAT(witness.Take(), ElementsAre("frame", "blur", "pause"));
 }
 
+TEST_F(ApplicationTest, OnlyLiveComponentsHearIt_StartedOrNot) {
+    Witness& early = MakeWitness();
+    Step();
+    Witness& fresh = MakeWitness();
+    Witness& off = MakeWitness();
+    off.SetEnabled(false);
+    TheRuntime().SetPaused(true);
+    EXPECT_THAT(early.Take(), ElementsAre("frame", "blur", "pause"));
+    EXPECT_THAT(fresh.Take(), ElementsAre("blur", "pause"));
+    EXPECT_THAT(off.Take(), IsEmpty());
+
+    off.SetEnabled(true);
+    early.GetObject().SetActive(false);
+    TheRuntime().SetPaused(false);
+    Step();
+    EXPECT_THAT(off.Take(), ElementsAre("resume", "focus", "frame"));
+    EXPECT_THAT(early.Take(), IsEmpty());
+}
+
 TEST(FramePacerTest, KeepsTheRateWithoutHoldingUpADisplayOrHurryingAfterAStall) {
     // The length of 600 frames, each of which takes `work` to show.
     const auto secondsOf = [](auto work, std::optional<int> targetRate) {

@@ -122,8 +122,9 @@ TEST_F(LifecycleTest, ASceneChange_RunsEveryCallbackHostFirst_ThenFreesTheMemory
                            "Next.create Next.enable Next.start Kept.frame Next.frame");
     EXPECT_FALSE(host);
 
+    // The quit notice goes out in the order of coming to life; the scenes are torn down before what is kept.
     Quit();
-    EXPECT_EQ(TakeTrace(), "Next.quit Kept.quit Next.disable Next.destroy Kept.disable Kept.destroy");
+    EXPECT_EQ(TakeTrace(), "Kept.quit Next.quit Next.disable Next.destroy Kept.disable Kept.destroy");
 }
 
 TEST_F(LifecycleTest, NothingSlipsOutOfASceneThatIsClosing) {

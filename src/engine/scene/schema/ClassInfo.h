@@ -66,8 +66,9 @@ struct Description {
     bool isHost = false;
 };
 
-/// The callbacks that only the components which override them are asked for.
-enum class Callback : std::uint8_t { PhysicsStep, Frame, LateFrame, Gui, Moved };
+/// The callbacks that only the components which override them are asked for. `Application` stands for the three
+/// notices of the application's pause, focus and quit, which a class hears if it overrides any of them.
+enum class Callback : std::uint8_t { PhysicsStep, Frame, LateFrame, Gui, Application, Moved };
 
 /// A class that content can name. There is one for each class, so two are compared by address.
 struct ClassInfo : Description {
