@@ -31,15 +31,6 @@ void CallbackList::Run() {
     }
 }
 
-std::vector<Component*> CallbackList::Members() {
-    std::vector<Component*> members;
-    for (Group& group : m_Groups) {
-        CloseGaps(group);
-        members.insert(members.end(), group.members.begin(), group.members.end());
-    }
-    return members;
-}
-
 std::uint32_t& CallbackList::IndexOf(Component& component) const {
     return component.m_ListIndex[static_cast<std::size_t>(m_Callback)];
 }

@@ -6,11 +6,10 @@
 
 namespace Engine {
 
-/// The components that get one callback: the host, then the others in the order in which they joined.
+/// The components that get one per-frame callback: the host, then the others in the order in which they joined.
 class CallbackList {
 public:
-    /// Without a method, the list is only read through `Members`.
-    CallbackList(Callback callback, void (Component::*method)() = nullptr) : m_Callback(callback), m_Method(method) {}
+    CallbackList(Callback callback, void (Component::*method)()) : m_Callback(callback), m_Method(method) {}
 
     /// Both ignore a component that does not override the callback, and may be called during `Run`.
     void Add(Component& component);
@@ -18,9 +17,6 @@ public:
 
     /// A component that joins on the way waits for the next run.
     void Run();
-
-    /// In the order of a run.
-    std::vector<Component*> Members();
 
 private:
     struct Group {

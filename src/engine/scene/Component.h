@@ -107,7 +107,7 @@ private:
     /// Is being destroyed, and can never be enabled again.
     bool m_IsRetired = false;
     /// Its place in each of the world's callback lists.
-    std::array<std::uint32_t, 5> m_ListIndex{};
+    std::array<std::uint32_t, 4> m_ListIndex{};
     std::uint64_t m_CreationNumber = 0;
     Scope m_Activation;
     std::string m_Label;

@@ -196,7 +196,13 @@ void World::UpdateLiveness(Component& component) {
         return;
     }
     component.m_Object->NoteChange();
-    live ? m_ApplicationListeners.Add(component) : m_ApplicationListeners.Remove(component);
+    if (component.GetClass().Overrides(Callback::Application)) {
+        if (live) {
+            m_ApplicationListeners.push_back(&component);
+        } else {
+            std::erase(m_ApplicationListeners, &component);
+        }
+    }
     if (component.m_IsStarted) {
         for (CallbackList& list : m_Lists) {
             live ? list.Add(component) : list.Remove(component);
@@ -238,8 +244,10 @@ void World::Broadcast(Notify notify, std::span<Component* const> listeners) {
     }
 }
 
-std::vector<Component*> World::ApplicationListeners() {
-    return m_ApplicationListeners.Members();
+std::vector<Component*> World::ApplicationListeners() const {
+    std::vector<Component*> listeners = m_ApplicationListeners;
+    PutHostsFirst(listeners.begin(), listeners.end());
+    return listeners;
 }
 
 void World::NotifyPause(bool paused, std::span<Component* const> listeners) {

@@ -73,7 +73,7 @@ public:
     /// Whom a change of the application's state reaches: the live components whose class hears it, started or not,
     /// hosts first, then in the order in which they came to life. One list serves the notices of a change, to the
     /// focus and to the pause.
-    std::vector<Component*> ApplicationListeners();
+    std::vector<Component*> ApplicationListeners() const;
     void NotifyPause(bool paused, std::span<Component* const> listeners);
     void NotifyFocus(bool focused, std::span<Component* const> listeners);
 
@@ -120,7 +120,9 @@ private:
     std::list<Scene> m_Scenes;
     Scene m_LongLived;
     std::array<CallbackList, 4> m_Lists;
-    CallbackList m_ApplicationListeners{Callback::Application};
+    /// The live components whose class hears the application, in the order in which they came to life. Few classes
+    /// do, so leaving is a search.
+    std::vector<Component*> m_ApplicationListeners;
     /// A heap: the host first, then by creation.
     std::vector<PendingStart> m_StartQueue;
     /// A stack, since a callback may activate further objects: the components whose activity has just changed.
