@@ -20,6 +20,9 @@ public:
     /// Its share.
     int Amount = 0;
 
+    /// Its share while it is on its way, neither landed nor granted by a save yet; else 0.
+    int Owed() const { return m_IsOwed && IsActiveAndEnabled() ? Amount : 0; }
+
 protected:
     virtual void Grant() = 0;
 

@@ -1,5 +1,6 @@
 #include "player/collect/CollectObjects.h"
 
+#include "engine/scene/World.h"
 #include "engine/scene/schema/Schema.h"
 #include "framework/core/GameCore.h"
 #include "framework/events/EconomyEvents.h"
@@ -20,6 +21,14 @@ void WoodCollectObject::Describe(Engine::Schema<WoodCollectObject>& schema) {
 
 void WoodCollectObject::Grant() {
     m_ChapterWood->SetValue(m_ChapterWood->Value() + static_cast<float>(Amount));
+}
+
+std::int64_t StaminaCollectObject::OnItsWay() {
+    std::int64_t amount = 0;
+    for (const StaminaCollectObject* piece : Engine::World::Get().FindAll<StaminaCollectObject>()) {
+        amount += piece->Owed();
+    }
+    return amount;
 }
 
 void StaminaCollectObject::Grant() {

@@ -4,6 +4,8 @@
 #include "framework/types/CurrencyType.h"
 #include "player/collect/BaseCollectObject.h"
 
+#include <cstdint>
+
 /// Gold or gems, for the wallet.
 class CurrencyCollectObject : public BaseCollectObject {
 public:
@@ -27,6 +29,11 @@ private:
 };
 
 class StaminaCollectObject final : public BaseCollectObject {
+public:
+    /// The stamina that pieces still carry to the counter. It walks the world, so keep it to a tap.
+    static std::int64_t OnItsWay();
+
+private:
     void Grant() override;
     void AnnounceLanding() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 #include "framework/core/GameCore.h"
 #include "framework/widgets/UIToast_Message.h"
+#include "player/collect/CollectObjects.h"
 #include "player/loot/LootMgr.h"
 #include "player/save/GameData.h"
 #include "services/App.h"
@@ -45,7 +46,9 @@ void UIMain_StaminaShop::OnShow(Core::ViewCallback callBack, const Core::ViewPar
 }
 
 void UIMain_StaminaShop::OnClick_Gem() {
-    if (GameData::S()->Stamina.Amount >= Database::S()->General().Int(ConfigKey::StaminaCapacity)) {
+    // Pieces add their share only below the capacity: once those on their way reach it, this refill's are lost.
+    const std::int64_t stamina = std::int64_t{GameData::S()->Stamina.Amount} + StaminaCollectObject::OnItsWay();
+    if (stamina >= Database::S()->General().Int(ConfigKey::StaminaCapacity)) {
         Core::UIToast_Message::ShowTerm("Shop/StaminaFull");
     } else if (TryPayGems(m_StaminaRechargePriceGem)) {
         CloseUI();

@@ -9,7 +9,7 @@ class UIMain_StaminaShop final : public Core::UIView {
 public:
     static void Describe(Engine::Schema<UIMain_StaminaShop>& schema);
 
-    /// Refuses with a toast, and charges nothing, when stamina is full or gems are short.
+    /// Refuses with a toast, and charges nothing, when stamina is full, counting what is on its way, or gems are short.
     void OnClick_Gem();
     void OnClick_Ads();
 
