@@ -21,12 +21,14 @@ void UIMain_IconOffer::OnEnable() {
     }
     OnTimeReach(0);
     if (!m_Offer.Save().FirstShow) {
-        MainScene::AfterNews({this, &UIMain_IconOffer::ShowFirstTime});
+        // An opening queued at an earlier enabling may come when the icon has moved on to another offer.
+        MainScene::AfterNews({this, [this, id = m_Offer.Id()] { ShowFirstTime(id); }});
     }
 }
 
-void UIMain_IconOffer::ShowFirstTime() {
-    if (IsActiveAndEnabled() && contentObj->IsActive() && !std::exchange(m_Offer.Save().FirstShow, true)) {
+void UIMain_IconOffer::ShowFirstTime(int id) {
+    if (IsActiveAndEnabled() && contentObj->IsActive() && m_Offer.Id() == id &&
+        !std::exchange(m_Offer.Save().FirstShow, true)) {
         OnClick();
     }
 }

@@ -18,8 +18,8 @@ private:
     void OnDisable() override { m_Offer.CancelTimer(); }
     void OnDestroy() override;
 
-    /// Unless the icon has gone meanwhile, or its offer has opened once.
-    void ShowFirstTime();
+    /// Unless the icon has gone meanwhile, has moved on to another offer, or that offer has opened once.
+    void ShowFirstTime(int id);
 
     void OnTimeReach(int tick);
     void OnBuyOfferHandler(const BuyOfferEventArgs& event);
