@@ -21,6 +21,7 @@ void EngineTest::Start() {
     m_Runtime.emplace(Engine::RuntimeConfig{
         .contentFolders = {m_Content.Path(), Engine::InstallFolder() + "/content"},
         .dataFolder = m_Data.Path(),
+        .seed = m_Seed,
         .clockStart = m_ClockStart,
     });
 }

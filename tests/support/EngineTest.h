@@ -29,6 +29,9 @@ protected:
 
     Engine::Runtime& TheRuntime() { return m_Runtime.value(); }
 
+    /// The seed of the runtimes started from now on, as a launch of the game draws one.
+    void SetSeed(std::uint64_t seed) { m_Seed = seed; }
+
     void Step(int frames = 1);
     void Wait(float realSeconds);
 
@@ -62,6 +65,7 @@ private:
     std::vector<std::string> m_Errors;
     int m_TemplatesMade = 0;
     Engine::DateTime m_ClockStart = Engine::RuntimeConfig().clockStart;
+    std::uint64_t m_Seed = 0;
     std::optional<Engine::Runtime> m_Runtime;
 };
 

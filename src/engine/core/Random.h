@@ -34,7 +34,14 @@ private:
 /// The game's random source, seeded by the `Runtime`.
 class Random : public RandomSource, public Facility<Random> {
 public:
-    explicit Random(std::uint64_t seed = 0) : RandomSource(seed) {}
+    explicit Random(std::uint64_t seed = 0) : RandomSource(seed), m_Seed(seed) {}
+
+    /// For a source of its own that varies from run to run as the game does, and repeats with the game's seed, without
+    /// taking a number from the game: each `salt` gives another.
+    [[nodiscard]] std::uint64_t DerivedSeed(std::uint64_t salt) const { return m_Seed ^ salt; }
+
+private:
+    std::uint64_t m_Seed;
 };
 
 } // namespace Engine

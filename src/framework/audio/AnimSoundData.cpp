@@ -7,8 +7,10 @@ namespace Core {
 namespace {
 
 /// Whether a cue sounds, and which of its clips, never changes a battle: a new sound or tune would otherwise deal every
-/// later drop and spawn differently.
-struct SoundDraws : Engine::RandomSource, Engine::Facility<SoundDraws> {};
+/// later drop and spawn differently. It starts from the game's seed, so that each launch hears its own order of cues.
+struct SoundDraws : Engine::RandomSource, Engine::Facility<SoundDraws> {
+    SoundDraws() : RandomSource(Engine::Random::Get().DerivedSeed(0x736f756e64735eedu)) {}
+};
 
 } // namespace
 

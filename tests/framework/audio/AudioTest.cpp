@@ -148,6 +148,22 @@ TEST_F(SceneAudioTest, Cue_PlaysOneOfItsClipsByItsChance) {
     EXPECT_NEAR(std::ranges::count(heard, "B"), 100, 35);
 }
 
+TEST_F(SceneAudioTest, CueDraws_DifferFromLaunchToLaunch_AndRepeatWithTheGamesSeed) {
+    const auto launch = [this](std::uint64_t seed) {
+        SetSeed(seed);
+        Restart();
+        AudioOutput::Provide<Ear>();
+        ChangeScene();
+        for (int request = 0; request < 32; ++request) {
+            Audio().PlayAnimSound({.paths = {"Audio/A", "Audio/B"}, .rate = 0.5f});
+        }
+        return Heard();
+    };
+    const std::vector<std::string> first = launch(1);
+    EXPECT_NE(launch(2), first);
+    EXPECT_EQ(launch(1), first);
+}
+
 TEST_F(SceneAudioTest, MissingClipEmptyCueOrClosedModule_PlaysNothing) {
     const Ref<AudioTween> music = Audio().Play<MusicAudioPlayer>("Audio/A", true);
     Heard();
