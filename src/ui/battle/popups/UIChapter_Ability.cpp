@@ -187,7 +187,6 @@ void UIChapter_Ability::OnCollectAffix(int index, const AffixData& affix) {
     }
     ChangeAnimation(m_Graphic, ForTappedCard(CardClick), false, false);
     m_SwitchBtn->SetActive(false);
-    m_PickAllBtn->SetActive(false);
 }
 
 void UIChapter_Ability::OnCollectSpecialAffix(int index, const AffixData& affix) {

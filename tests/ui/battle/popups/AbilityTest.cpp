@@ -94,6 +94,21 @@ TEST_F(AbilityChoice, TakeAll_PaysInOrderForAWatchedAdvertisementOnly) {
     EXPECT_EQ(Engine::Time::Scale(), 1.0f);
 }
 
+TEST_F(AbilityChoice, TappedCard_HidesTheRerollOnly_SoTakeAllStillPaysTheThreeOnce) {
+    Offer(Kind::LevelUp);
+    Tap("CardA");
+    EXPECT_THAT(Controls(), Not(Contains("Switch")));
+    Wait(0.8f);
+    m_Picks.clear();
+
+    Offer(Kind::Startup);
+    Tap("CardB");
+    EXPECT_THAT(Controls(), Contains("PickAll"));
+    TapForAd("PickAll", AdOutcome::Watched);
+    Wait(1.0f);
+    EXPECT_THAT(m_Picks, ElementsAre(Pair(Carpenters, 1), Pair(SharpTips, 1), Pair(HeartyStew, 1)));
+}
+
 TEST_F(AbilityChoice, RewardThatArrivesAfterAPick_PaysNothingMore) {
     Offer(Kind::Startup);
     Pick("CardB");
