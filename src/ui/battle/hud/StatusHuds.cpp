@@ -84,7 +84,8 @@ void UIChapter_HpHud::OnStart() {
 }
 
 void UIChapter_HpHud::OnHealthChanged(IHealth& health) {
-    m_TmpHealth->SetFormat("{0}/{1}", health.CurrentHealth(), health.MaxHealth());
+    // Sums of blows and regeneration carry float noise that no player reads as a number.
+    m_TmpHealth->SetFormat("{0:0.##}/{1:0.##}", health.CurrentHealth(), health.MaxHealth());
     m_HealthBar->AnimateTo(health.HealthPercentage());
     m_ImgBar->SetSprite(health.HealthPercentage() <= LowHealth ? m_SpriteBar1 : m_SpriteBar0);
     if (health.CurrentHealth() <= 0.0f) {

@@ -34,6 +34,20 @@ TEST_F(StatusTest, FenceBar_WarnsFromAFifthDown) {
     EXPECT_THAT(Texts(), Contains("200/1000"));
 }
 
+TEST_F(StatusTest, FenceHealth_ShowsAtMostTwoDecimals_AndWholeValuesWithout) {
+    Enter(0);
+    IHealth& health = Mode().FenceReference->Value()->Health();
+    health.SetMaxHealth(1500.0f);
+    for (const auto& [current, shown] : std::initializer_list<std::pair<float, std::string_view>>{
+             {965.3999f, "965.4/1500"}, {285.5994f, "285.6/1500"}, {7.125f, "7.13/1500"}, {300.0f, "300/1500"}}) {
+        health.SetCurrentHealth(current);
+        EXPECT_THAT(Texts(), Contains(shown)) << current;
+    }
+    health.SetMaxHealth(1234.5f);
+    health.SetCurrentHealth(300.0f);
+    EXPECT_THAT(Texts(), Contains("300/1234.5"));
+}
+
 TEST_F(StatusTest, EnemyCount_StartsAtTheWavesTotal_AndCountsOnlyEnemies) {
     Enter(0);
     EXPECT_THAT(Texts(), Contains("x0"));
