@@ -68,5 +68,7 @@ int RunOnDesktop(int argc, const char* const* argv, const Launch& launch) {
     line.Add("--frames N", "quit after N frames",
              [&](std::string_view value) { options.frames = Engine::ParseCount(value); });
     line.AddAnswer("--version", "print the version", fmt::format("{} {}", ProgramName, TIMBERHOLD_VERSION));
+    // Started from the desktop's menu, a player has no terminal to read the refusal on.
+    line.TellFailuresTo([](const std::string& refusal) { Engine::ShowErrorBox("Timberhold", refusal); });
     return line.Run(argc, argv, [&] { return Play(options, launch); });
 }

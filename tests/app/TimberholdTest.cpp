@@ -74,6 +74,26 @@ TEST_F(Timberhold, UnwritableDataFolder_IsRefusedInOneLine) {
     }
 }
 
+TEST_F(Timberhold, RefusalAtStart_IsAlsoShownInAMessageBoxWhereThereIsADisplay) {
+    Write("file", "");
+    // The box names itself in UTF-8 only, which xdotool cannot search.
+    const Result result = Run(R"("$SOURCE/tests/support/with-display" bash -c '
+        timberhold --home file & game=$!
+        for _ in $(seq 300); do
+            box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Timberhold\": .*/\1/p")
+            [[ -n $box ]] && break
+            sleep 0.1
+        done
+        if [[ -z $box ]]; then
+            kill $game
+            exit 3
+        fi
+        xdotool key --window "$box" Return 2>/dev/null
+        wait $game')");
+    EXPECT_EQ(result.status, EXIT_FAILURE);
+    EXPECT_THAT(result.errors, ElementsAre(HasSubstr("cannot write to the data folder 'file")));
+}
+
 TEST_F(Timberhold, SecondGameOnOneDataFolder_IsRefusedInOneLine) {
     // The first game holds the folder from its first answer until its input ends.
     ExpectRefusal(R"(mkfifo answers

@@ -4,6 +4,7 @@
 #include "engine/text/Parse.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -32,7 +33,12 @@ int CommandLine::Run(int argc, const char* const* argv, const std::function<int(
     try {
         return work();
     } catch (const std::exception& exception) {
-        fmt::print(stderr, "{}: {}\n", m_Program, exception.what());
+        const std::string line = fmt::format("{}: {}", m_Program, exception.what());
+        fmt::print(stderr, "{}\n", line);
+        if (m_TellFailure) {
+            std::fflush(stderr);
+            m_TellFailure(line);
+        }
         return EXIT_FAILURE;
     }
 }

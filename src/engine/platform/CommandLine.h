@@ -31,6 +31,9 @@ public:
     /// `work`, becomes one line on standard error and a status that is not 0.
     int Run(int argc, const char* const* argv, const std::function<int()>& work) const;
 
+    /// Also shows the line of an exception that leaves `work` in this way, once it is on standard error.
+    void TellFailuresTo(std::function<void(const std::string& line)> tell) { m_TellFailure = std::move(tell); }
+
 private:
     struct Option {
         std::string_view Name() const { return std::string_view(usage).substr(0, usage.find(' ')); }
@@ -50,6 +53,7 @@ private:
     std::string m_Program;
     std::string m_Summary;
     std::vector<Option> m_Options;
+    std::function<void(const std::string& line)> m_TellFailure;
 };
 
 // These read the whole of a typed word, or throw an `Error` that quotes it.

@@ -136,4 +136,11 @@ Int2 Window::PixelSize() const {
     return size;
 }
 
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        return false;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 } // namespace Engine

@@ -47,4 +47,8 @@ private:
     Painter m_Painter;
 };
 
+/// Shows `text` in the system's message box and waits until the player closes it, for a failure that would otherwise
+/// reach only a terminal. False, at once, where there is no display to show it on.
+bool ShowErrorBox(const std::string& title, const std::string& text);
+
 } // namespace Engine
