@@ -25,6 +25,11 @@ struct Options {
     std::optional<std::int64_t> frames;
 };
 
+/// Started from the desktop's menu, a player has no terminal to read a refusal on.
+void TellPlayer(const std::string& refusal) {
+    Engine::ShowErrorBox("Timberhold", refusal);
+}
+
 Engine::RuntimeConfig MakeConfig(const Options& options, const Launch& launch) {
     Engine::RuntimeConfig config{
         .contentFolders = launch.overlays,
@@ -53,7 +58,12 @@ int Play(const Options& options, const Launch& launch) {
     window.emplace("Timberhold", Engine::Sprite::Find("App/icon"), options.size);
     Engine::InstallDesktopServices();
     Engine::MainLoop(runtime, *window).Run(options.frames);
-    return Engine::Application::Get().HasAborted() ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (!Engine::Application::Get().HasAborted()) {
+        return EXIT_SUCCESS;
+    }
+    window.reset();
+    TellPlayer(Engine::Application::Get().AbortReason());
+    return EXIT_FAILURE;
 }
 
 } // namespace
@@ -68,7 +78,6 @@ int RunOnDesktop(int argc, const char* const* argv, const Launch& launch) {
     line.Add("--frames N", "quit after N frames",
              [&](std::string_view value) { options.frames = Engine::ParseCount(value); });
     line.AddAnswer("--version", "print the version", fmt::format("{} {}", ProgramName, TIMBERHOLD_VERSION));
-    // Started from the desktop's menu, a player has no terminal to read the refusal on.
-    line.TellFailuresTo([](const std::string& refusal) { Engine::ShowErrorBox("Timberhold", refusal); });
+    line.TellFailuresTo(TellPlayer);
     return line.Run(argc, argv, [&] { return Play(options, launch); });
 }

@@ -76,22 +76,34 @@ TEST_F(Timberhold, UnwritableDataFolder_IsRefusedInOneLine) {
 
 TEST_F(Timberhold, RefusalAtStart_IsAlsoShownInAMessageBoxWhereThereIsADisplay) {
     Write("file", "");
-    // The box names itself in UTF-8 only, which xdotool cannot search.
-    const Result result = Run(R"("$SOURCE/tests/support/with-display" bash -c '
-        timberhold --home file & game=$!
-        for _ in $(seq 300); do
-            box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Timberhold\": .*/\1/p")
-            [[ -n $box ]] && break
-            sleep 0.1
-        done
-        if [[ -z $box ]]; then
-            kill $game
-            exit 3
-        fi
-        xdotool key --window "$box" Return 2>/dev/null
-        wait $game')");
-    EXPECT_EQ(result.status, EXIT_FAILURE);
-    EXPECT_THAT(result.errors, ElementsAre(HasSubstr("cannot write to the data folder 'file")));
+    Run(R"(mkdir bin && cp "$BUILD/bin/timberhold" bin/ && cp -rL "$BUILD/content" . && ln -s "$BUILD/atlases" .
+           sed -i 's/"SaltKey"/"Pepper"/g' content/tables/General.json)");
+    // Before the window opens, and in the game's first frames, when the save cannot be read.
+    const std::pair<std::string, std::string> cases[] = {
+        {"timberhold --home file", "cannot write to the data folder 'file"},
+        {"bin/timberhold --size 270x480", R"(has no row "SaltKey")"},
+    };
+    for (const auto& [game, refusal] : cases) {
+        // The box names itself in UTF-8 only, which xdotool cannot search for.
+        const Result result = Run(R"("$SOURCE/tests/support/with-display" bash -c '
+            )" + game + R"( & game=$!
+            box=
+            for _ in $(seq 300); do
+                for window in $(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Timberhold\": .*/\1/p"); do
+                    xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q DIALOG && box=$window
+                done
+                [[ -n $box ]] && break
+                sleep 0.1
+            done
+            if [[ -z $box ]]; then
+                kill $game
+                exit 3
+            fi
+            xdotool key --window "$box" Return 2>/dev/null
+            wait $game')");
+        EXPECT_EQ(result.status, EXIT_FAILURE) << game;
+        EXPECT_THAT(result.errors, ElementsAre(HasSubstr(refusal))) << game;
+    }
 }
 
 TEST_F(Timberhold, SecondGameOnOneDataFolder_IsRefusedInOneLine) {

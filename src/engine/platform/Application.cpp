@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -23,7 +24,9 @@ void Application::Cover(Delegate<void(float)> onFrame) {
 
 void Application::Abort(std::string_view reason) {
     Log::Error("{}", reason);
-    m_HasAborted = true;
+    if (!std::exchange(m_HasAborted, true)) {
+        m_AbortReason = reason;
+    }
     RequestQuit();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Signal.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -45,6 +47,9 @@ public:
     void Abort(std::string_view reason);
     bool HasAborted() const { return m_HasAborted; }
 
+    /// The first reason given to `Abort`.
+    const std::string& AbortReason() const { return m_AbortReason; }
+
     /// For the `Runtime`, between frames: tells the components what has changed.
     void DeliverChanges();
     void StepCover(float realSeconds) const;
@@ -60,6 +65,7 @@ private:
     bool m_WindowHasFocus = true;
     bool m_IsQuitRequested = false;
     bool m_HasAborted = false;
+    std::string m_AbortReason;
 };
 
 } // namespace Engine
