@@ -178,6 +178,19 @@ TEST_F(HomeTest, Announcement_PresentsTheChaptersOwnUnit_AndHandsItOverOnce) {
     EXPECT_THAT(Player().Unlock.lstComplete, ElementsAre(0, 1, 2, 3));
 }
 
+TEST_F(HomeTest, Rate_HandsTheSystemTheStoresReviewPage_UnderACaptionThatFitsEveryLanguage) {
+    Reach(0);
+    for (const Engine::Language& language : Engine::Localization::Get().Languages()) {
+        SCOPED_TRACE(language.name);
+        Engine::Localization::Get().SetLanguage(language.name);
+        Step();
+        EXPECT_THAT(Texts(), Contains(Engine::Localization::Get().Translate("Menu/Rate")));
+    }
+    Tap("Rate");
+    EXPECT_THAT(Engine::RecordingLinkOpener::Links(),
+                ElementsAre(fmt::format("market://details?id={}", ServiceSettings::Get().applicationId)));
+}
+
 TEST_F(HomeTest, SingleScreenMenu_EntersTheLastOpenChapterForNothing_AndLinksToTheStore) {
     ReachAnnounced(1);
     const int stamina = Player().Stamina.Amount;
