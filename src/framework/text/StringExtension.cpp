@@ -36,9 +36,13 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 Engine::DateTime ToBinaryUniversalDateTime(std::string_view text) {
-    const std::optional<std::int64_t> packed = Engine::ParseInt64(text);
-    const std::optional<Engine::DateTime> time = packed ? Unpack(*packed) : std::nullopt;
+    const std::optional<Engine::DateTime> time = ReadBinaryUniversalDateTime(text);
     return time ? *time : Engine::TrustedClock::UtcNow();
+}
+
+std::optional<Engine::DateTime> ReadBinaryUniversalDateTime(std::string_view text) {
+    const std::optional<std::int64_t> packed = Engine::ParseInt64(text);
+    return packed ? Unpack(*packed) : std::nullopt;
 }
 
 std::string ToPercentage(std::string_view value) {

@@ -3,6 +3,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/types/LootParams.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// Reads a stamp that `DateTimeExtension::ToUniversalBinaryString` wrote. An empty or unreadable one, such as one
 /// outside the years 1 to 9999, reads as the trusted clock's now.
 Engine::DateTime ToBinaryUniversalDateTime(std::string_view text);
+
+/// The same, with none for an empty or unreadable stamp.
+std::optional<Engine::DateTime> ReadBinaryUniversalDateTime(std::string_view text);
 
 /// "0.25" gives "25%". A text that is no number comes back as it is.
 std::string ToPercentage(std::string_view value);

@@ -1,5 +1,6 @@
 #include "player/records/TimeStamp.h"
 
+#include "engine/core/Log.h"
 #include "engine/time/TrustedClock.h"
 #include "framework/text/DateTimeExtension.h"
 #include "framework/text/StringExtension.h"
@@ -32,6 +33,24 @@ Engine::TimeSpan Elapsed(std::string& stamp) {
 
 void Shift(std::string& stamp, Engine::TimeSpan span) {
     stamp = ToUniversalBinaryString(Read(stamp) + span);
+}
+
+void Check(std::string& stamp, std::string_view name, Engine::TimeSpan lead) {
+    if (stamp.empty()) {
+        return;
+    }
+    const std::optional<Engine::DateTime> time = StringExtension::ReadBinaryUniversalDateTime(stamp);
+    // Without adding to a time, which near the calendar's end could leave it.
+    if (time && *time - TrustedClock::UtcNow() <= lead) {
+        return;
+    }
+    if (time) {
+        Engine::Log::Warning(R"(The save's {} is "{}", {}, which is later than the game sets it; it counts as now)",
+                             name, stamp, time->ToIso8601());
+    } else {
+        Engine::Log::Warning(R"(The save's {} is "{}", which is no time; it counts as now)", name, stamp);
+    }
+    stamp = Now();
 }
 
 } // namespace TimeStamp

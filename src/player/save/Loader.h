@@ -19,6 +19,8 @@ public:
     bool Load(SaveSlot& slot) const;
 
 private:
+    /// False when the check failed, which leaves the rest of the stamps as they were read.
+    static bool CheckStamps(SaveRoot& root);
     bool RunStrategies(SaveRoot& root, bool isFirstLoad) const;
 
     Engine::Ref<GameData> m_GameData;

@@ -8,6 +8,7 @@
 #include "engine/time/TrustedClock.h"
 #include "framework/core/ModuleMgr.h"
 #include "framework/events/ProgressEvents.h"
+#include "framework/text/StringExtension.h"
 #include "meta/badges/NotifyMgr.h"
 #include "player/loot/LootMgr.h"
 #include "player/save/GameData.h"
@@ -308,4 +309,63 @@ TEST_F(MainSceneTest, UnreadableSave_StartsAsANewPlayer) {
     ExpectError("unreadable");
     Wait(2.0f);
     EXPECT_EQ(Engine::Scenes::Get().ActiveName(), "Game");
+}
+
+TEST_F(MainSceneTest, TimeAtTheCalendarsEnd_CountsAsNowWithAWarning_AndTheMenuStarts) {
+    // 9999-12-31 23:55 UTC, which reads, but lies only minutes from the calendar's end.
+    const std::string end = "7767064991427387904";
+    using Stamp = std::string& (*)(GameData&);
+    const struct {
+        std::string_view name;
+        std::string_view record;
+        Stamp stamp;
+        bool isNextMidnight = false;
+    } cases[] = {
+        {"Stamina.LastRechargeTime", R"("Stamina": {"Amount": 5, "LastRechargeTime": "END"})",
+         [](GameData& player) -> std::string& { return player.Stamina.LastRechargeTime; }},
+        {"Chests.LastFreeOpenTime of the chest of Type 1",
+         R"("Chests": {"chests": [{"Type": 1, "LastFreeOpenTime": "END"}]})",
+         [](GameData& player) -> std::string& { return player.Chests.GetChest(ChestType::Golden)->LastFreeOpenTime; }},
+        {"DailyReward.LastDayReceiveTime", R"("DailyReward": {"LastDayReceiveTime": "END"})",
+         [](GameData& player) -> std::string& { return player.DailyReward.LastDayReceiveTime; }},
+        {"OfflineReward.LastOfflineTime", R"("OfflineReward": {"LastOfflineTime": "END"})",
+         [](GameData& player) -> std::string& { return player.OfflineReward.LastOfflineTime; }},
+        {"Offers.LastFreeOpenTime of the offer of Id 1",
+         R"("Offers": {"offers": [{"Id": 1, "UnLock": true, "LastFreeOpenTime": "END", "FirstShow": true}]})",
+         [](GameData& player) -> std::string& { return player.Offers.GetOffer(1)->LastFreeOpenTime; }},
+        // Being now, the reset is due at once, and moves on to the coming midnight.
+        {"DailyQuest.LastResetTime", R"("DailyQuest": {"LastResetTime": "END"})",
+         [](GameData& player) -> std::string& { return player.DailyQuest.LastResetTime; }, true},
+        {"Rate.RateTime", R"("Rate": {"Later": true, "RateTime": "END"})",
+         [](GameData& player) -> std::string& { return player.Rate.RateTime; }},
+        {"Setting.LastTimeOpenGame", R"("Setting": {"LastTimeOpenGame": "END"})",
+         [](GameData& player) -> std::string& { return player.Setting.LastTimeOpenGame; }},
+    };
+    for (const auto& [name, record, stamp, isNextMidnight] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        Register<BlankPopup>();
+        std::string document = fmt::format(R"({{"Tutorial": {{"lstComplete": [1]}}, {}}})", record);
+        document.replace(document.find("END"), 3, end);
+        // As an older version left it, which sets nothing aside when there is no other.
+        Engine::StoreFile::Get().Delete(Engine::Shelf::Encrypted, Core::SaveMgr::SaveFileName);
+        Engine::StoreFile::Get().Write(Engine::Shelf::Plain, Core::SaveMgr::SaveFileName, document);
+        const std::size_t linesBefore = LogLines().size();
+        const Engine::DateTime before = Engine::TrustedClock::UtcNow();
+        Visit();
+        // Past the first look of the badges, which read the chests and the offers.
+        Step(100);
+
+        EXPECT_EQ(Engine::Scenes::Get().ActiveName(), "Main");
+        EXPECT_TRUE(GameCore::UI().GetActiveView<UIMain_TabView>());
+        const std::vector<std::string> lines(LogLines().begin() + static_cast<std::ptrdiff_t>(linesBefore),
+                                             LogLines().end());
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(name), HasSubstr(end))));
+        const Engine::DateTime time = StringExtension::ToBinaryUniversalDateTime(stamp(Player()));
+        if (isNextMidnight) {
+            EXPECT_EQ(time, before.Date() + TimeSpan::FromDays(1));
+        } else {
+            EXPECT_TRUE(time >= before && time <= Engine::TrustedClock::UtcNow()) << time.ToIso8601();
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include "framework/text/DateTimeExtension.h"
 #include "support/PlayerTest.h"
 
 using Engine::TimeSpan;
@@ -158,4 +159,31 @@ TEST_F(RecordLoadersTest, EmptyRateTime_IsStampedUnlessThePlayerHasRated) {
     EXPECT_TRUE(Player().Rate.Later);
     RestartWithSave(R"({"Rate": {"Rated": true}})");
     EXPECT_EQ(Player().Rate.RateTime, "");
+}
+
+TEST_F(RecordLoadersTest, StampFromTheSave_CountsAsNowWhenItIsNoTimeOrFurtherAheadThanTheGameSetsIt) {
+    using DateTimeExtension::ToUniversalBinaryString;
+    const Engine::DateTime now = TrustedClock::UtcNow();
+    const TimeSpan untilFree = TimeSpan::FromSeconds(Database::S()->Chest().GetData(ChestType::Golden)->TimeFree);
+    const struct {
+        std::string stamp;
+        bool isKept;
+    } cases[] = {
+        {ToUniversalBinaryString(now + untilFree), true},
+        {ToUniversalBinaryString(now + untilFree + Second), false},
+        {ToUniversalBinaryString(Engine::DateTime(1, 1, 1)), true},
+        {"noon", false},
+    };
+    for (const auto& [stamp, isKept] : cases) {
+        SCOPED_TRACE(stamp);
+        const auto warnings = [this, &stamp] {
+            return std::ranges::count_if(LogLines(), [&stamp](const std::string& line) {
+                return Matches(AllOf(StartsWith("warning: "), HasSubstr("chest of Type 1"), HasSubstr(stamp)))(line);
+            });
+        };
+        const std::ptrdiff_t warningsBefore = warnings();
+        RestartWithSave(fmt::format(R"({{"Chests": {{"chests": [{{"Type": 1, "LastFreeOpenTime": "{}"}}]}}}})", stamp));
+        EXPECT_EQ(Player().Chests.GetChest(ChestType::Golden)->LastFreeOpenTime, isKept ? stamp : TimeStamp::Now());
+        EXPECT_EQ(warnings() - warningsBefore, isKept ? 0 : 1);
+    }
 }

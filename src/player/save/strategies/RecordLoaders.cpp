@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/entities/RewardEntities.h"
 #include "data/settings/ConfigKey.h"
+#include "engine/text/Format.h"
+#include "player/records/TimeStamp.h"
 #include "player/save/SaveDefaults.h"
 
 #include <array>
@@ -231,6 +233,31 @@ std::vector<std::shared_ptr<ILoadStrategy>> Make() {
 }
 
 } // namespace
+
+void CheckTimeStamps(SaveRoot& root) {
+    using Engine::TimeSpan;
+    using TimeStamp::Check;
+    const Database& tables = *Database::S();
+    Check(root.Stamina.LastRechargeTime, "Stamina.LastRechargeTime");
+    Check(root.Rate.RateTime, "Rate.RateTime");
+    // The next reset is the coming midnight.
+    Check(root.DailyQuest.LastResetTime, "DailyQuest.LastResetTime", TimeSpan::FromDays(1));
+    for (ChestSave& chest : root.Chests.chests) {
+        const ChestData* row = tables.Chest().GetData(chest.Type);
+        Check(chest.LastFreeOpenTime,
+              Engine::Format("Chests.LastFreeOpenTime of the chest of Type {0}", static_cast<int>(chest.Type)),
+              row ? TimeSpan::FromSeconds(row->TimeFree) : TimeSpan());
+    }
+    Check(root.DailyReward.LastDayReceiveTime, "DailyReward.LastDayReceiveTime");
+    Check(root.OfflineReward.LastOfflineTime, "OfflineReward.LastOfflineTime");
+    Check(root.Setting.LastTimeOpenGame, "Setting.LastTimeOpenGame");
+    Check(root.Setting.LastTimeExitGame, "Setting.LastTimeExitGame");
+    for (OfferSave& offer : root.Offers.offers) {
+        const OfferData* row = tables.Offer().dic.Find(offer.Id);
+        Check(offer.LastFreeOpenTime, Engine::Format("Offers.LastFreeOpenTime of the offer of Id {0}", offer.Id),
+              row ? TimeSpan::FromSeconds(row->Time) : TimeSpan());
+    }
+}
 
 std::vector<std::shared_ptr<ILoadStrategy>> MakeRecordLoaders() {
     // Tutorials and unlocks read the reconciled chapters, and cards the completed unlocks. Stamina must see the daily
