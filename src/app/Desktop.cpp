@@ -62,7 +62,7 @@ int Play(const Options& options, const Launch& launch) {
         return EXIT_SUCCESS;
     }
     window.reset();
-    TellPlayer(Engine::Application::Get().AbortReason());
+    TellPlayer(Engine::Application::Get().AbortLine());
     return EXIT_FAILURE;
 }
 

@@ -23,9 +23,10 @@ void Application::Cover(Delegate<void(float)> onFrame) {
 }
 
 void Application::Abort(std::string_view reason) {
-    Log::Error("{}", reason);
+    const Log::Message message{Log::Level::Error, std::string(reason)};
+    Log::Write(message);
     if (!std::exchange(m_HasAborted, true)) {
-        m_AbortReason = reason;
+        m_AbortLine = Log::ToLine(message);
     }
     RequestQuit();
 }

@@ -47,8 +47,8 @@ public:
     void Abort(std::string_view reason);
     bool HasAborted() const { return m_HasAborted; }
 
-    /// The first reason given to `Abort`.
-    const std::string& AbortReason() const { return m_AbortReason; }
+    /// The line that the first `Abort` logged, as printed.
+    const std::string& AbortLine() const { return m_AbortLine; }
 
     /// For the `Runtime`, between frames: tells the components what has changed.
     void DeliverChanges();
@@ -65,7 +65,7 @@ private:
     bool m_WindowHasFocus = true;
     bool m_IsQuitRequested = false;
     bool m_HasAborted = false;
-    std::string m_AbortReason;
+    std::string m_AbortLine;
 };
 
 } // namespace Engine

@@ -282,6 +282,10 @@ TEST_F(MainSceneTest, StoreThatFailsToRead_StopsTheGameWithOneErrorAndKeepsTheSa
     Visit();
     ExpectError("the game cannot start: the save could not be read");
     EXPECT_TRUE(Engine::Application::Get().HasAborted());
+    // The desktop shows the player this line in a message box too.
+    const std::string& line = Engine::Application::Get().AbortLine();
+    EXPECT_THAT(line, StartsWith("error: the game cannot start: the save could not be read"));
+    EXPECT_THAT(LogLines(), Contains(line));
 
     Restart();
     Visit();
