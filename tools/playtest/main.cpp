@@ -64,9 +64,10 @@ Engine::CommandLine Describe(Options& options) {
     return line;
 }
 
-/// The encrypted store is not open yet, so the document goes into the plain one, from which the load moves it.
+/// The encrypted store is not open yet, so the document goes into the plain one, from which the load moves it. The load
+/// judges its times, as it would a player's.
 void StoreSave(const std::string& file) {
-    const std::string document = SaveRoot::FromJson(Engine::ReadFile(file), file).ToJson();
+    const std::string document = SaveRoot::FromJsonToStore(Engine::ReadFile(file), file).ToJson();
     Engine::StoreFile::Get().Write(Engine::Shelf::Plain, Core::SaveMgr::SaveFileName, document);
 }
 

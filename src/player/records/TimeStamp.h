@@ -3,25 +3,42 @@
 #include "engine/time/DateTime.h"
 
 #include <string>
-#include <string_view>
+#include <utility>
 
-/// The texts in which records keep a time. An empty one was never stamped. "Now" is always the trusted clock's.
-namespace TimeStamp {
+namespace Engine {
+class Json;
+}
 
-std::string Now();
-std::string In(double seconds);
+/// A moment that a record keeps, in the text that the save stores (docs/SAVE.md). An empty one was never stamped.
+/// "Now" is always the trusted clock's.
+class TimeStamp {
+public:
+    static TimeStamp Now();
+    static TimeStamp In(double seconds);
 
-/// Stamps an empty text with now first. An unreadable one reads as now.
-Engine::DateTime Read(std::string& stamp);
+    /// For a stamp that a save brings, which may hold anything. One that is no time, or that lies more than a year (365
+    /// days) ahead of now, where no error of the clock and no change of the tables puts it, counts as now and is
+    /// stamped so, with a warning that gives its place and its text. An empty one stays empty, and any other is kept as
+    /// it stands, however far ahead: its record's own rules wait for it.
+    static TimeStamp FromSave(const Engine::Json& json);
 
-/// The time since then; negative while it is still ahead. Stamps as `Read` does.
-Engine::TimeSpan Elapsed(std::string& stamp);
+    TimeStamp() = default;
+    explicit TimeStamp(Engine::DateTime time);
+    explicit TimeStamp(std::string text) : m_Text(std::move(text)) {}
 
-void Shift(std::string& stamp, Engine::TimeSpan span);
+    const std::string& Text() const { return m_Text; }
+    bool IsEmpty() const { return m_Text.empty(); }
 
-/// For a stamp that a save brings, which may hold anything. One that is no time, or that lies further ahead of now than
-/// its record ever sets it (`lead`, nothing for a moment that has passed), counts as now and is stamped so, with a
-/// warning that gives its `name` and its text. An empty one stays empty.
-void Check(std::string& stamp, std::string_view name, Engine::TimeSpan lead = {});
+    /// Stamps an empty one with now first. An unreadable one reads as now.
+    Engine::DateTime Read();
 
-} // namespace TimeStamp
+    /// The time since then; negative while it is still ahead. Stamps as `Read` does.
+    Engine::TimeSpan Elapsed();
+
+    void Shift(Engine::TimeSpan span);
+
+    bool operator==(const TimeStamp&) const = default;
+
+private:
+    std::string m_Text;
+};

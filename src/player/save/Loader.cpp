@@ -21,18 +21,7 @@ bool Loader::Load(SaveSlot& slot) const {
     }
     SaveRoot& live = *m_GameData;
     live = stored.value_or(SaveRoot());
-    const bool wereStampsChecked = !stored || CheckStamps(live);
-    return RunStrategies(live, !stored) && wasRead && wereStampsChecked;
-}
-
-bool Loader::CheckStamps(SaveRoot& root) {
-    try {
-        CheckTimeStamps(root);
-        return true;
-    } catch (const std::exception& exception) {
-        Engine::Log::Exception(exception, "checking the times in the save");
-        return false;
-    }
+    return RunStrategies(live, !stored) && wasRead;
 }
 
 bool Loader::RunStrategies(SaveRoot& root, bool isFirstLoad) const {

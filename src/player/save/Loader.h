@@ -14,13 +14,11 @@ public:
     void AddLoadStrategy(std::shared_ptr<ILoadStrategy> strategy) { m_LoadStrategies.Add(std::move(strategy)); }
     ILoadStrategy* GetLoadStrategy(const ILoadStrategy& strategy) const { return m_LoadStrategies.Find(strategy); }
 
-    /// Sets every record: without a readable document it is a first load. False when the document was unreadable, the
-    /// check of its times or a strategy has failed. A failure of the store itself is an `Error`, and sets no record.
+    /// Sets every record: without a readable document it is a first load. False when the document was unreadable or a
+    /// strategy has failed. A failure of the store itself is an `Error`, and sets no record.
     bool Load(SaveSlot& slot) const;
 
 private:
-    /// False when the check failed, which leaves the rest of the stamps as they were read.
-    static bool CheckStamps(SaveRoot& root);
     bool RunStrategies(SaveRoot& root, bool isFirstLoad) const;
 
     Engine::Ref<GameData> m_GameData;

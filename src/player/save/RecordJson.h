@@ -2,6 +2,7 @@
 
 #include "engine/assets/Json.h"
 #include "engine/assets/JsonWriter.h"
+#include "player/records/TimeStamp.h"
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -14,9 +15,11 @@ namespace RecordJson {
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
-/// The stored document may come from another version of the game, so its nulls and unknown keys are passed over, and
-/// its enumerations are numbers. In content a misspelt key is an `Error`, and enumerations go by name.
-enum class Source { Document, Content };
+/// The stored document may come from another version of the game, so its nulls and unknown keys are passed over, its
+/// enumerations are numbers, and its time stamps are judged as `TimeStamp::FromSave` says. A document on its way into
+/// the store is read alike, but keeps its stamps as they stand, for the load to judge. In content a misspelt key is an
+/// `Error`, and enumerations go by name.
+enum class Source { Document, DocumentToStore, Content };
 
 /// `visit` receives a descriptor with the field's `name` and its member `pointer`.
 template <Record T, class Visit>
@@ -54,6 +57,8 @@ void Read(const Engine::Json& json, T& value, Source source) {
         }
     } else if constexpr (std::is_enum_v<T>) {
         value = source == Source::Content ? json.AsEnum<T>() : static_cast<T>(json.AsInt());
+    } else if constexpr (std::is_same_v<T, TimeStamp>) {
+        value = source == Source::Document ? TimeStamp::FromSave(json) : TimeStamp(json.AsText());
     } else {
         json.Get(value);
     }
@@ -70,6 +75,8 @@ void Write(Engine::JsonWriter& writer, const T& value) {
         writer.EndObject();
     } else if constexpr (std::is_same_v<T, std::string>) {
         writer.Text(value);
+    } else if constexpr (std::is_same_v<T, TimeStamp>) {
+        writer.Text(value.Text());
     } else if constexpr (std::ranges::range<T>) {
         writer.BeginList();
         for (const auto& item : value) {

@@ -12,7 +12,7 @@ void CurrencyBagSaveDefault::SetEveryAmount(float amount) {
 void StaminaSaveDefault::Clear() {
     // A tool has no `Database`.
     Value.Amount = GeneralTable().Int(ConfigKey::StaminaStartAmount);
-    Value.LastRechargeTime.clear();
+    Value.LastRechargeTime = {};
 }
 
 void ChapterBagSaveDefault::Clear() {
@@ -41,5 +41,5 @@ void DailyRewardSaveDefault::Clear() {
     for (int id = 0; DailyRewardDaySave & day : Value.Days) {
         day = {.Id = id++};
     }
-    Value.LastDayReceiveTime.clear();
+    Value.LastDayReceiveTime = {};
 }

@@ -20,8 +20,13 @@
 /// All that is saved: one record for each key of the document. See docs/SAVE.md.
 struct SaveRoot {
     /// What the text lacks or gives as null stays as in a new record, and unknown keys are ignored. Anything else that
-    /// does not fit is an `Error` which names `source` and the place.
+    /// does not fit is an `Error` which names `source` and the place. Its times are judged as `TimeStamp::FromSave`
+    /// says.
     static SaveRoot FromJson(std::string_view text, std::string source);
+
+    /// The same for a document that is about to go into the store: its times are left as they stand, for the load that
+    /// reads it to judge.
+    static SaveRoot FromJsonToStore(std::string_view text, std::string source);
 
     std::string ToJson() const;
 

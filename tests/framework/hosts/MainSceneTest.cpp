@@ -8,7 +8,6 @@
 #include "engine/time/TrustedClock.h"
 #include "framework/core/ModuleMgr.h"
 #include "framework/events/ProgressEvents.h"
-#include "framework/text/StringExtension.h"
 #include "meta/badges/NotifyMgr.h"
 #include "player/loot/LootMgr.h"
 #include "player/save/GameData.h"
@@ -318,32 +317,31 @@ TEST_F(MainSceneTest, UnreadableSave_StartsAsANewPlayer) {
 TEST_F(MainSceneTest, TimeAtTheCalendarsEnd_CountsAsNowWithAWarning_AndTheMenuStarts) {
     // 9999-12-31 23:55 UTC, which reads, but lies only minutes from the calendar's end.
     const std::string end = "7767064991427387904";
-    using Stamp = std::string& (*)(GameData&);
+    using Stamp = TimeStamp& (*)(GameData&);
     const struct {
         std::string_view name;
         std::string_view record;
         Stamp stamp;
         bool isNextMidnight = false;
     } cases[] = {
-        {"Stamina.LastRechargeTime", R"("Stamina": {"Amount": 5, "LastRechargeTime": "END"})",
-         [](GameData& player) -> std::string& { return player.Stamina.LastRechargeTime; }},
-        {"Chests.LastFreeOpenTime of the chest of Type 1",
-         R"("Chests": {"chests": [{"Type": 1, "LastFreeOpenTime": "END"}]})",
-         [](GameData& player) -> std::string& { return player.Chests.GetChest(ChestType::Golden)->LastFreeOpenTime; }},
-        {"DailyReward.LastDayReceiveTime", R"("DailyReward": {"LastDayReceiveTime": "END"})",
-         [](GameData& player) -> std::string& { return player.DailyReward.LastDayReceiveTime; }},
-        {"OfflineReward.LastOfflineTime", R"("OfflineReward": {"LastOfflineTime": "END"})",
-         [](GameData& player) -> std::string& { return player.OfflineReward.LastOfflineTime; }},
-        {"Offers.LastFreeOpenTime of the offer of Id 1",
+        {"Stamina/LastRechargeTime", R"("Stamina": {"Amount": 5, "LastRechargeTime": "END"})",
+         [](GameData& player) -> TimeStamp& { return player.Stamina.LastRechargeTime; }},
+        {"Chests/chests/0/LastFreeOpenTime", R"("Chests": {"chests": [{"Type": 1, "LastFreeOpenTime": "END"}]})",
+         [](GameData& player) -> TimeStamp& { return player.Chests.GetChest(ChestType::Golden)->LastFreeOpenTime; }},
+        {"DailyReward/LastDayReceiveTime", R"("DailyReward": {"LastDayReceiveTime": "END"})",
+         [](GameData& player) -> TimeStamp& { return player.DailyReward.LastDayReceiveTime; }},
+        {"OfflineReward/LastOfflineTime", R"("OfflineReward": {"LastOfflineTime": "END"})",
+         [](GameData& player) -> TimeStamp& { return player.OfflineReward.LastOfflineTime; }},
+        {"Offers/offers/0/LastFreeOpenTime",
          R"("Offers": {"offers": [{"Id": 1, "UnLock": true, "LastFreeOpenTime": "END", "FirstShow": true}]})",
-         [](GameData& player) -> std::string& { return player.Offers.GetOffer(1)->LastFreeOpenTime; }},
+         [](GameData& player) -> TimeStamp& { return player.Offers.GetOffer(1)->LastFreeOpenTime; }},
         // Being now, the reset is due at once, and moves on to the coming midnight.
-        {"DailyQuest.LastResetTime", R"("DailyQuest": {"LastResetTime": "END"})",
-         [](GameData& player) -> std::string& { return player.DailyQuest.LastResetTime; }, true},
-        {"Rate.RateTime", R"("Rate": {"Later": true, "RateTime": "END"})",
-         [](GameData& player) -> std::string& { return player.Rate.RateTime; }},
-        {"Setting.LastTimeOpenGame", R"("Setting": {"LastTimeOpenGame": "END"})",
-         [](GameData& player) -> std::string& { return player.Setting.LastTimeOpenGame; }},
+        {"DailyQuest/LastResetTime", R"("DailyQuest": {"LastResetTime": "END"})",
+         [](GameData& player) -> TimeStamp& { return player.DailyQuest.LastResetTime; }, true},
+        {"Rate/RateTime", R"("Rate": {"Later": true, "RateTime": "END"})",
+         [](GameData& player) -> TimeStamp& { return player.Rate.RateTime; }},
+        {"Setting/LastTimeOpenGame", R"("Setting": {"LastTimeOpenGame": "END"})",
+         [](GameData& player) -> TimeStamp& { return player.Setting.LastTimeOpenGame; }},
     };
     for (const auto& [name, record, stamp, isNextMidnight] : cases) {
         SCOPED_TRACE(name);
@@ -364,8 +362,8 @@ TEST_F(MainSceneTest, TimeAtTheCalendarsEnd_CountsAsNowWithAWarning_AndTheMenuSt
         EXPECT_TRUE(GameCore::UI().GetActiveView<UIMain_TabView>());
         const std::vector<std::string> lines(LogLines().begin() + static_cast<std::ptrdiff_t>(linesBefore),
                                              LogLines().end());
-        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(name), HasSubstr(end))));
-        const Engine::DateTime time = StringExtension::ToBinaryUniversalDateTime(stamp(Player()));
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr(name), HasSubstr(end))).Times(1));
+        const Engine::DateTime time = stamp(Player()).Read();
         if (isNextMidnight) {
             EXPECT_EQ(time, before.Date() + TimeSpan::FromDays(1));
         } else {

@@ -24,6 +24,9 @@ constexpr std::string_view EveryField =
     R"("OfflineReward":{"LastOfflineTime":"5"},"Setting":{"LastTimeOpenGame":"6","LastTimeExitGame":""},)"
     R"("Offers":{"offers":[{"Id":1,"UnLock":true,"Buy":2,"LastFreeOpenTime":"7","FirstShow":true}]}})";
 
+/// The stamps of a document are read against the trusted clock.
+class Document : public EngineTest {};
+
 float AfterSaveAndLoad(float value) {
     SaveRoot root;
     root.Achievement.Achievements = {{.Tracker = value}};
@@ -32,11 +35,11 @@ float AfterSaveAndLoad(float value) {
 
 } // namespace
 
-TEST(Document, KeepsEveryKeyInItsOrder) {
+TEST_F(Document, KeepsEveryKeyInItsOrder) {
     EXPECT_EQ(SaveRoot::FromJson(EveryField, "save").ToJson(), EveryField);
 }
 
-TEST(Document, PassesOverWhatIsMissingNullOrUnknown) {
+TEST_F(Document, PassesOverWhatIsMissingNullOrUnknown) {
     const SaveRoot root = SaveRoot::FromJson(
         R"({"Pets": [1], "Stamina": null, "Asset": {"Version": 0, "troops": [{"id": "10", "war": null}]}})", "save");
     SaveRoot expected;
@@ -44,12 +47,12 @@ TEST(Document, PassesOverWhatIsMissingNullOrUnknown) {
     EXPECT_EQ(root.ToJson(), expected.ToJson());
 }
 
-TEST(Document, ValueOfTheWrongKind_IsNamedWithItsPlace) {
+TEST_F(Document, ValueOfTheWrongKind_IsNamedWithItsPlace) {
     EXPECT_THAT([] { SaveRoot::FromJson(R"({"ChapterBag": {"Chapters": [{}, {"Hp": 3000000000}]}})", "save"); },
                 FailsWith("save: ChapterBag/Chapters/1/Hp: expected a whole number"));
 }
 
-TEST(Document, Floats_ComeBackBitForBit) {
+TEST_F(Document, Floats_ComeBackBitForBit) {
     using Limits = std::numeric_limits<float>;
     // The shortest digits of the first, read as a double, narrow to its neighbour.
     std::vector values{7.038531e-26f, Limits::max(), Limits::lowest(), Limits::denorm_min(), 16777216.0f, -0.0f};

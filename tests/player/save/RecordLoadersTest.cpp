@@ -1,6 +1,10 @@
+#include "engine/assets/Json.h"
 #include "framework/text/DateTimeExtension.h"
 #include "support/PlayerTest.h"
 
+#include <ranges>
+
+using DateTimeExtension::ToUniversalBinaryString;
 using Engine::TimeSpan;
 using Engine::TrustedClock;
 using namespace testing;
@@ -13,6 +17,16 @@ protected:
 
     static std::ptrdiff_t ReadyDays() {
         return std::ranges::count(Player().DailyReward.Days, true, &DailyRewardDaySave::RewardReady);
+    }
+
+    /// The text at `path`, such as "Chests/chests/0/LastFreeOpenTime", in the document that a save would write now.
+    static std::string Saved(std::string_view path) {
+        Engine::Json value = Engine::Json::Parse(Player().ToJson(), "save");
+        for (const auto step : std::views::split(path, '/')) {
+            const std::string key(step.begin(), step.end());
+            value = value.IsList() ? value.Items().at(std::stoul(key)) : value[key];
+        }
+        return value.AsText();
     }
 };
 
@@ -32,7 +46,7 @@ TEST_F(RecordLoadersTest, NewPlayer_GetsTheDefaultsWithTheirClocksStarted) {
     EXPECT_EQ(Player().OfflineReward.LastOfflineTime, TimeStamp::Now());
 
     // The ticks of 2026-03-02 00:00 with bit 62 set.
-    EXPECT_EQ(Player().DailyQuest.LastResetTime, "5250766082427387904");
+    EXPECT_EQ(Player().DailyQuest.LastResetTime.Text(), "5250766082427387904");
 
     for (ChestSave& chest : Player().Chests.chests) {
         EXPECT_EQ((chest.GetLastFreeOpenTime() - now).TotalSeconds(), tables.Chest().GetData(chest.Type)->TimeFree);
@@ -61,7 +75,7 @@ TEST_F(RecordLoadersTest, OlderSave_LosesDroppedEntriesAndGainsNewOnesAtTheEnd) 
     EXPECT_THAT(player.Asset.troops, SizeIs(fresh.Asset.troops.size()));
     EXPECT_THAT(player.DailyQuest.Quests, SizeIs(fresh.DailyQuest.Quests.size()));
     EXPECT_THAT(player.DailyReward.Days, SizeIs(fresh.DailyReward.Days.size()));
-    EXPECT_THAT(player.Chests.chests, AllOf(SizeIs(2), Each(Field(&ChestSave::LastFreeOpenTime, ""))));
+    EXPECT_THAT(player.Chests.chests, AllOf(SizeIs(2), Each(Field(&ChestSave::LastFreeOpenTime, TimeStamp()))));
     EXPECT_THAT(player.Offers.offers,
                 AllOf(SizeIs(fresh.Offers.offers.size()), Each(Field(&OfferSave::UnLock, false))));
 
@@ -158,32 +172,78 @@ TEST_F(RecordLoadersTest, EmptyRateTime_IsStampedUnlessThePlayerHasRated) {
     RestartWithSave(R"({"Rate": {"Later": true}})");
     EXPECT_TRUE(Player().Rate.Later);
     RestartWithSave(R"({"Rate": {"Rated": true}})");
-    EXPECT_EQ(Player().Rate.RateTime, "");
+    EXPECT_TRUE(Player().Rate.RateTime.IsEmpty());
 }
 
-TEST_F(RecordLoadersTest, StampFromTheSave_CountsAsNowWhenItIsNoTimeOrFurtherAheadThanTheGameSetsIt) {
-    using DateTimeExtension::ToUniversalBinaryString;
+TEST_F(RecordLoadersTest, StampAheadOfNow_IsKeptAsStored_AndItsRecordWaitsForIt) {
+    // The time of offer 1 and of the golden chest in today's tables, and a second more, as when a later table has
+    // shortened them.
+    const TimeSpan pastItsRow = TimeSpan::FromHours(23) + Second;
+    const struct {
+        std::string_view record;
+        std::string_view path;
+        TimeSpan ahead;
+        void (*waits)(GameData&);
+    } cases[] = {
+        {R"("Offers": {"offers": [{"Id": 1, "UnLock": true, "LastFreeOpenTime": "STAMP", "FirstShow": true}]})",
+         "Offers/offers/0/LastFreeOpenTime", pastItsRow,
+         [](GameData& player) {
+             EXPECT_EQ(player.Offers.FindId(), 1);
+             EXPECT_THAT(player.Offers.GetAllRunTime(), SizeIs(1));
+         }},
+        {R"("Chests": {"chests": [{"Type": 1, "LastFreeOpenTime": "STAMP"}]})", "Chests/chests/0/LastFreeOpenTime",
+         pastItsRow,
+         [](GameData& player) {
+             EXPECT_GT(player.Chests.GetChest(ChestType::Golden)->GetLastFreeOpenTime(), TrustedClock::UtcNow());
+         }},
+        {R"("DailyQuest": {"Quests": [{"Id": 0, "ReceiveReward": true, "State": 2}], "LastResetTime": "STAMP"},
+            "Stamina": {"AdsRemaining": 3})",
+         "DailyQuest/LastResetTime", Day + Second,
+         [](GameData& player) {
+             EXPECT_TRUE(player.DailyQuest.GetQuest(0)->ReceiveReward);
+             EXPECT_EQ(player.Stamina.AdsRemaining, 3);
+         }},
+        {R"("Stamina": {"Amount": 5, "LastRechargeTime": "STAMP"})", "Stamina/LastRechargeTime", TimeSpan::FromHours(1),
+         [](GameData& player) { EXPECT_EQ(player.Stamina.Amount, 5); }},
+    };
+    for (const auto& [record, path, ahead, waits] : cases) {
+        SCOPED_TRACE(path);
+        const std::string stamp = ToUniversalBinaryString(TrustedClock::UtcNow() + ahead);
+        std::string document = fmt::format("{{{}}}", record);
+        document.replace(document.find("STAMP"), 5, stamp);
+        const std::size_t linesBefore = LogLines().size();
+        RestartWithSave(document);
+        EXPECT_EQ(Saved(path), stamp);
+        waits(Player());
+        EXPECT_THAT(std::vector(LogLines().begin() + static_cast<std::ptrdiff_t>(linesBefore), LogLines().end()),
+                    Not(Contains(StartsWith("warning: "))));
+    }
+}
+
+TEST_F(RecordLoadersTest, StampFromTheSave_CountsAsNowWithAWarning_WhenItIsNoTimeOrMoreThanAYearAhead) {
     const Engine::DateTime now = TrustedClock::UtcNow();
-    const TimeSpan untilFree = TimeSpan::FromSeconds(Database::S()->Chest().GetData(ChestType::Golden)->TimeFree);
+    const TimeSpan year = TimeSpan::FromDays(365);
+    const std::string_view path = "Chests/chests/0/LastFreeOpenTime";
     const struct {
         std::string stamp;
         bool isKept;
     } cases[] = {
-        {ToUniversalBinaryString(now + untilFree), true},
-        {ToUniversalBinaryString(now + untilFree + Second), false},
-        {ToUniversalBinaryString(Engine::DateTime(1, 1, 1)), true},
+        {ToUniversalBinaryString(now + year), true},
+        {ToUniversalBinaryString(now + year + Second), false},
+        // 9999-12-31 23:55 UTC, minutes from the calendar's end.
+        {"7767064991427387904", false},
         {"noon", false},
+        {ToUniversalBinaryString(Engine::DateTime(1, 1, 1)), true},
+        // Never stamped, which leaves the chest free at once.
+        {"", true},
     };
     for (const auto& [stamp, isKept] : cases) {
         SCOPED_TRACE(stamp);
-        const auto warnings = [this, &stamp] {
-            return std::ranges::count_if(LogLines(), [&stamp](const std::string& line) {
-                return Matches(AllOf(StartsWith("warning: "), HasSubstr("chest of Type 1"), HasSubstr(stamp)))(line);
-            });
-        };
-        const std::ptrdiff_t warningsBefore = warnings();
+        const std::size_t linesBefore = LogLines().size();
         RestartWithSave(fmt::format(R"({{"Chests": {{"chests": [{{"Type": 1, "LastFreeOpenTime": "{}"}}]}}}})", stamp));
-        EXPECT_EQ(Player().Chests.GetChest(ChestType::Golden)->LastFreeOpenTime, isKept ? stamp : TimeStamp::Now());
-        EXPECT_EQ(warnings() - warningsBefore, isKept ? 0 : 1);
+        EXPECT_EQ(Saved(path), isKept ? stamp : ToUniversalBinaryString(TrustedClock::UtcNow()));
+        const auto warning = AllOf(StartsWith("warning: "), HasSubstr(path), HasSubstr(fmt::format(R"("{}")", stamp)));
+        EXPECT_THAT(std::vector(LogLines().begin() + static_cast<std::ptrdiff_t>(linesBefore), LogLines().end()),
+                    Contains(warning).Times(isKept ? 0 : 1));
     }
 }

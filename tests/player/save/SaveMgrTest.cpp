@@ -254,7 +254,7 @@ TEST_F(SaveMgrTest, FailingStrategyOfAFirstLoad_KeepsTheDefault) {
     Player().Init();
     ExpectError("Load strategy ChestsSaveLoader failed");
     ExpectError("ChestsSaveLoader");
-    EXPECT_THAT(Player().Chests.chests, AllOf(SizeIs(2), Each(Field(&ChestSave::LastFreeOpenTime, ""))));
+    EXPECT_THAT(Player().Chests.chests, AllOf(SizeIs(2), Each(Field(&ChestSave::LastFreeOpenTime, TimeStamp()))));
 }
 
 TEST_F(SaveMgrTest, FailingSaveStrategy_WritesNothing) {

@@ -1,7 +1,6 @@
 #include "player/records/quests/DailyQuestSave.h"
 
 #include "engine/time/TrustedClock.h"
-#include "framework/text/DateTimeExtension.h"
 #include "framework/text/StringExtension.h"
 #include "player/records/KeyedList.h"
 
@@ -12,20 +11,20 @@ QuestSave* DailyQuestSave::GetQuest(int questId) {
 }
 
 Engine::DateTime DailyQuestSave::LastResetDateTime() {
-    if (LastResetTime.empty()) {
+    if (LastResetTime.IsEmpty()) {
         SetResetTime();
     }
-    return StringExtension::ToBinaryUniversalDateTime(LastResetTime);
+    return StringExtension::ToBinaryUniversalDateTime(LastResetTime.Text());
 }
 
 void DailyQuestSave::SetResetTime() {
     const Engine::DateTime midnight = TrustedClock::UtcNow().Date() + Engine::TimeSpan::FromDays(1);
-    LastResetTime = DateTimeExtension::ToUniversalBinaryString(midnight);
+    LastResetTime = TimeStamp(midnight);
 }
 
 bool DailyQuestSave::IsResetDue() const {
     // An empty stamp reads as now, so it has to be read before the clock is.
-    const Engine::DateTime due = StringExtension::ToBinaryUniversalDateTime(LastResetTime);
+    const Engine::DateTime due = StringExtension::ToBinaryUniversalDateTime(LastResetTime.Text());
     return due <= TrustedClock::UtcNow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "player/records/ISave.h"
+#include "player/records/TimeStamp.h"
 #include "player/records/quests/QuestSave.h"
 
 /// Only a load resets the quests, so a midnight that passes during play takes effect at the next start.
@@ -23,6 +24,6 @@ struct DailyQuestSave : ISave {
     std::vector<QuestSave> Quests;
 
     /// Despite its name, the time of the next reset.
-    std::string LastResetTime;
+    TimeStamp LastResetTime;
 };
 BOOST_DESCRIBE_STRUCT(DailyQuestSave, (), (Quests, LastResetTime))

@@ -2,10 +2,9 @@
 
 #include "framework/text/StringExtension.h"
 #include "player/records/KeyedList.h"
-#include "player/records/TimeStamp.h"
 
 bool DailyRewardSave::IsNewDay() {
-    if (!LastDayReceiveTime.empty() && TimeStamp::Elapsed(LastDayReceiveTime).Days() <= 0) {
+    if (!LastDayReceiveTime.IsEmpty() && LastDayReceiveTime.Elapsed().Days() <= 0) {
         return false;
     }
     LastDayReceiveTime = TimeStamp::Now();
@@ -21,7 +20,7 @@ DailyRewardDaySave* DailyRewardSave::GetClaimableDay() {
 }
 
 Engine::DateTime DailyRewardSave::LastDayReceiveDataTime() const {
-    return StringExtension::ToBinaryUniversalDateTime(LastDayReceiveTime);
+    return StringExtension::ToBinaryUniversalDateTime(LastDayReceiveTime.Text());
 }
 
 bool DailyRewardSave::CanReset() const {
@@ -35,5 +34,5 @@ void DailyRewardSave::Reset() {
 }
 
 void DailyRewardSave::GoBackInTime(float days) {
-    TimeStamp::Shift(LastDayReceiveTime, Engine::TimeSpan::FromDays(days));
+    LastDayReceiveTime.Shift(Engine::TimeSpan::FromDays(days));
 }

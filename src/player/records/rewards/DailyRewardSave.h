@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/time/DateTime.h"
 #include "player/records/ISave.h"
+#include "player/records/TimeStamp.h"
 
-#include <string>
 #include <vector>
 
 struct DailyRewardDaySave {
@@ -40,6 +39,6 @@ struct DailyRewardSave : ISave {
     std::vector<DailyRewardDaySave> Days;
 
     /// When the last day became ready.
-    std::string LastDayReceiveTime;
+    TimeStamp LastDayReceiveTime;
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardSave, (), (Days, LastDayReceiveTime))

@@ -7,18 +7,18 @@
 /// The hours count from the last claim, whether or not the game ran meanwhile.
 struct OfflineRewardSave : ISave {
     /// Stamps now if there is no time yet.
-    Engine::DateTime LastOfflineDateTime() { return TimeStamp::Read(LastOfflineTime); }
+    Engine::DateTime LastOfflineDateTime() { return LastOfflineTime.Read(); }
     void SetOfflineTime() { LastOfflineTime = TimeStamp::Now(); }
 
     /// In whole hours.
-    int GetTotalOffline() { return Engine::Truncate(TimeStamp::Elapsed(LastOfflineTime).TotalHours()); }
+    int GetTotalOffline() { return Engine::Truncate(LastOfflineTime.Elapsed().TotalHours()); }
     bool HasClaimableReward() { return GetTotalOffline() > 0; }
 
     /// Change the hours counted, by moving the stamp.
-    void SubHours(int hours) { TimeStamp::Shift(LastOfflineTime, Engine::TimeSpan::FromHours(hours)); }
-    void AddHours(int hours) { TimeStamp::Shift(LastOfflineTime, -Engine::TimeSpan::FromHours(hours)); }
+    void SubHours(int hours) { LastOfflineTime.Shift(Engine::TimeSpan::FromHours(hours)); }
+    void AddHours(int hours) { LastOfflineTime.Shift(-Engine::TimeSpan::FromHours(hours)); }
 
     /// The last claim, or the first start.
-    std::string LastOfflineTime;
+    TimeStamp LastOfflineTime;
 };
 BOOST_DESCRIBE_STRUCT(OfflineRewardSave, (), (LastOfflineTime))

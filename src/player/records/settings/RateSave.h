@@ -8,7 +8,7 @@ struct RateSave : ISave {
     void SetRateTime() { RateTime = TimeStamp::Now(); }
 
     /// Stamps now if there is no time yet.
-    Engine::DateTime GetRateTime() { return TimeStamp::Read(RateTime); }
+    Engine::DateTime GetRateTime() { return RateTime.Read(); }
 
     /// Never ask again.
     bool Rated = false;
@@ -17,6 +17,6 @@ struct RateSave : ISave {
     bool Later = false;
 
     /// The last prompt, or else the first start.
-    std::string RateTime;
+    TimeStamp RateTime;
 };
 BOOST_DESCRIBE_STRUCT(RateSave, (), (Rated, Later, RateTime))

@@ -5,19 +5,19 @@
 
 struct SettingSave : ISave {
     /// A game day is the 24 hours from its stamp on, not a day of the calendar.
-    bool IsOpenNewDay() { return LastTimeOpenGame.empty() || TimeStamp::Elapsed(LastTimeOpenGame).Days() > 0; }
+    bool IsOpenNewDay() { return LastTimeOpenGame.IsEmpty() || LastTimeOpenGame.Elapsed().Days() > 0; }
 
     void SetTimeOpenGame() { LastTimeOpenGame = TimeStamp::Now(); }
     void SetTimeExitGame() { LastTimeExitGame = TimeStamp::Now(); }
 
     /// Both stamp now if there is no time yet.
-    Engine::DateTime LastDateTimeOpenGame() { return TimeStamp::Read(LastTimeOpenGame); }
-    Engine::DateTime LastDateTimeExitGame() { return TimeStamp::Read(LastTimeExitGame); }
+    Engine::DateTime LastDateTimeOpenGame() { return LastTimeOpenGame.Read(); }
+    Engine::DateTime LastDateTimeExitGame() { return LastTimeExitGame.Read(); }
 
     /// When the current game day began.
-    std::string LastTimeOpenGame;
+    TimeStamp LastTimeOpenGame;
 
     /// When the application last went to the background.
-    std::string LastTimeExitGame;
+    TimeStamp LastTimeExitGame;
 };
 BOOST_DESCRIBE_STRUCT(SettingSave, (), (LastTimeOpenGame, LastTimeExitGame))

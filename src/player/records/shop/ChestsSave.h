@@ -9,7 +9,7 @@
 
 struct ChestSave {
     /// From when on the chest is free. Stamps now if there is no time yet.
-    Engine::DateTime GetLastFreeOpenTime() { return TimeStamp::Read(LastFreeOpenTime); }
+    Engine::DateTime GetLastFreeOpenTime() { return LastFreeOpenTime.Read(); }
 
     /// Makes the chest free that many seconds from now.
     void SetLastOpenTime(double seconds) { LastFreeOpenTime = TimeStamp::In(seconds); }
@@ -20,7 +20,7 @@ struct ChestSave {
     int curSpecial = 0;
 
     /// Despite its name, the time of the next free opening.
-    std::string LastFreeOpenTime;
+    TimeStamp LastFreeOpenTime;
 };
 BOOST_DESCRIBE_STRUCT(ChestSave, (), (Type, curSpecial, LastFreeOpenTime))
 

@@ -46,7 +46,7 @@ OfferSave* OffersSave::GetOffer(int id) {
 std::vector<OfferSave*> OffersSave::GetAllRunTime() {
     std::vector<OfferSave*> running;
     for (OfferSave& offer : offers) {
-        if (offer.UnLock && TimeStamp::Elapsed(offer.LastFreeOpenTime) < Engine::TimeSpan()) {
+        if (offer.UnLock && offer.LastFreeOpenTime.Elapsed() < Engine::TimeSpan()) {
             running.push_back(&offer);
         }
     }
@@ -71,7 +71,7 @@ void OffersSave::CheckUnlockInChapter() {
         if (chapter->Status == ChapterStatus::Cleared) {
             offer.CheckUnLock();
         } else {
-            offer.LastFreeOpenTime.clear();
+            offer.LastFreeOpenTime = {};
         }
     }
 }
@@ -79,6 +79,6 @@ void OffersSave::CheckUnlockInChapter() {
 void OffersSave::LoadDefault() {
     for (OfferSave& offer : offers) {
         offer.Buy = 0;
-        offer.LastFreeOpenTime.clear();
+        offer.LastFreeOpenTime = {};
     }
 }

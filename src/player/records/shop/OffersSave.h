@@ -12,7 +12,7 @@ struct OfferSave {
     void CheckUnLock();
 
     /// When it ends. Stamps now if there is no time yet.
-    Engine::DateTime GetLastFreeOpenTime() { return TimeStamp::Read(LastFreeOpenTime); }
+    Engine::DateTime GetLastFreeOpenTime() { return LastFreeOpenTime.Read(); }
 
     /// Makes it end that many seconds from now.
     void SetLastOpenTime(double seconds) { LastFreeOpenTime = TimeStamp::In(seconds); }
@@ -24,7 +24,7 @@ struct OfferSave {
     int Buy = 0;
 
     /// Despite its name, the time at which it ends.
-    std::string LastFreeOpenTime;
+    TimeStamp LastFreeOpenTime;
 
     /// It has opened by itself once.
     bool FirstShow = false;

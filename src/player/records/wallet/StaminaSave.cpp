@@ -1,7 +1,6 @@
 #include "player/records/wallet/StaminaSave.h"
 
 #include "engine/core/Math.h"
-#include "player/records/TimeStamp.h"
 
 #include <algorithm>
 
@@ -41,5 +40,5 @@ void StaminaSave::SetRechargeTime() {
 }
 
 Engine::DateTime StaminaSave::GetLastRechargeTime() {
-    return TimeStamp::Read(LastRechargeTime);
+    return LastRechargeTime.Read();
 }

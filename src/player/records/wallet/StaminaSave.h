@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/time/DateTime.h"
 #include "player/records/ISave.h"
+#include "player/records/TimeStamp.h"
 #include "player/records/wallet/Amounts.h"
-
-#include <string>
 
 /// What battles are paid with. The capacity is a rule of those who recharge it; the record holds any amount from 0.
 class StaminaSave : public ISave {
@@ -30,7 +28,7 @@ public:
     /// The refills already taken by advertisement. It returns to 0 at the load that resets the daily quests.
     int AdsRemaining = 0;
 
-    std::string LastRechargeTime;
+    TimeStamp LastRechargeTime;
 
 private:
     Amounts::Listeners m_Listeners;

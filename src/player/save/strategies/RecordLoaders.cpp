@@ -20,8 +20,7 @@ class StaminaSaveLoader final : public BaseLoadStrategy<&SaveRoot::Stamina, Stam
     void CompareAndFixByDefault(StaminaSave& stamina, const SaveRoot& root) const override {
         const GeneralTable& general = Database::S()->General();
         // One recharge, however long the player was away.
-        if (TimeStamp::Elapsed(stamina.LastRechargeTime).TotalMinutes() >=
-            general.Int(ConfigKey::StaminaRechargeMinute)) {
+        if (stamina.LastRechargeTime.Elapsed().TotalMinutes() >= general.Int(ConfigKey::StaminaRechargeMinute)) {
             stamina.Add(general.Int(ConfigKey::StaminaRechargeAmount), true);
             stamina.SetRechargeTime();
         }
@@ -78,7 +77,7 @@ class RateSaveLoader final : public BaseLoadStrategy<&SaveRoot::Rate, RateSaveDe
     void HandleFirstLoad(RateSave& rate) const override { rate.SetRateTime(); }
 
     void CompareAndFixByDefault(RateSave& rate, const SaveRoot&) const override {
-        if (!rate.Rated && TimeStamp::Elapsed(rate.RateTime).TotalDays() >= 1.0) {
+        if (!rate.Rated && rate.RateTime.Elapsed().TotalDays() >= 1.0) {
             rate.Later = false;
         }
     }
@@ -146,7 +145,7 @@ class PlayerQuestSaveLoader final : public BaseLoadStrategy<&SaveRoot::PlayerQue
 
 class DailyQuestSaveLoader final : public BaseLoadStrategy<&SaveRoot::DailyQuest, DailyQuestSaveDefault> {
     void HandleFirstLoad(DailyQuestSave& daily) const override {
-        if (daily.LastResetTime.empty()) {
+        if (daily.LastResetTime.IsEmpty()) {
             daily.SetResetTime();
         }
     }
@@ -233,31 +232,6 @@ std::vector<std::shared_ptr<ILoadStrategy>> Make() {
 }
 
 } // namespace
-
-void CheckTimeStamps(SaveRoot& root) {
-    using Engine::TimeSpan;
-    using TimeStamp::Check;
-    const Database& tables = *Database::S();
-    Check(root.Stamina.LastRechargeTime, "Stamina.LastRechargeTime");
-    Check(root.Rate.RateTime, "Rate.RateTime");
-    // The next reset is the coming midnight.
-    Check(root.DailyQuest.LastResetTime, "DailyQuest.LastResetTime", TimeSpan::FromDays(1));
-    for (ChestSave& chest : root.Chests.chests) {
-        const ChestData* row = tables.Chest().GetData(chest.Type);
-        Check(chest.LastFreeOpenTime,
-              Engine::Format("Chests.LastFreeOpenTime of the chest of Type {0}", static_cast<int>(chest.Type)),
-              row ? TimeSpan::FromSeconds(row->TimeFree) : TimeSpan());
-    }
-    Check(root.DailyReward.LastDayReceiveTime, "DailyReward.LastDayReceiveTime");
-    Check(root.OfflineReward.LastOfflineTime, "OfflineReward.LastOfflineTime");
-    Check(root.Setting.LastTimeOpenGame, "Setting.LastTimeOpenGame");
-    Check(root.Setting.LastTimeExitGame, "Setting.LastTimeExitGame");
-    for (OfferSave& offer : root.Offers.offers) {
-        const OfferData* row = tables.Offer().dic.Find(offer.Id);
-        Check(offer.LastFreeOpenTime, Engine::Format("Offers.LastFreeOpenTime of the offer of Id {0}", offer.Id),
-              row ? TimeSpan::FromSeconds(row->Time) : TimeSpan());
-    }
-}
 
 std::vector<std::shared_ptr<ILoadStrategy>> MakeRecordLoaders() {
     // Tutorials and unlocks read the reconciled chapters, and cards the completed unlocks. Stamina must see the daily

@@ -105,11 +105,11 @@ TEST_F(VictoryTest, FollowUp_AsksForAReviewOrElseShowsAnInterstitial) {
         Engine::StoreReview::Provide<StoreThatAnswers>(each.store);
         Win(each.chapter);
         Player().Rate.Later = each.askedLately;
-        Player().Rate.RateTime.clear();
+        Player().Rate.RateTime = {};
         Wait(2.3f);
         EXPECT_EQ(Ads().HasCard(), each.showsAd);
         EXPECT_EQ(Player().Rate.Later, each.askedLately || each.stamps);
-        EXPECT_EQ(!Player().Rate.RateTime.empty(), each.stamps);
+        EXPECT_EQ(!Player().Rate.RateTime.IsEmpty(), each.stamps);
         Wait(Engine::LocalAdvertising::CardSeconds);
     }
 }

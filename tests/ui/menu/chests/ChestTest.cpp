@@ -168,7 +168,7 @@ TEST_F(ShopChest, Price_IsFreeThenAKeyThenGemsThenRefused) {
     CurrencySave& gems = Wallet(CurrencyType::Gem);
     const ChestData& chest = *Database::S()->Chest().GetData(ChestType::Silver);
     keys.Amount = 1.0f;
-    Record(ChestType::Silver).LastFreeOpenTime.clear();
+    Record(ChestType::Silver).LastFreeOpenTime = {};
     Place("SilverChest");
     EXPECT_THAT(Texts(), Contains("Free"));
 
@@ -235,11 +235,11 @@ TEST_F(ShopChest, SpecialContent_ComesWhenItsLineHasCountedDown) {
 }
 
 TEST_F(ShopChest, HiddenWhileFree_LeavesNoTimerRunning) {
-    Record(ChestType::Silver).LastFreeOpenTime.clear();
+    Record(ChestType::Silver).LastFreeOpenTime = {};
     Place("SilverChest").SetActive(false);
 
     // Any tick would stamp it again.
-    Record(ChestType::Silver).LastFreeOpenTime.clear();
+    Record(ChestType::Silver).LastFreeOpenTime = {};
     Wait(2.5f);
-    EXPECT_EQ(Record(ChestType::Silver).LastFreeOpenTime, "");
+    EXPECT_TRUE(Record(ChestType::Silver).LastFreeOpenTime.IsEmpty());
 }

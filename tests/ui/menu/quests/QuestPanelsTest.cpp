@@ -3,7 +3,6 @@
 #include "framework/events/EventMgr.h"
 #include "framework/events/ProgressEvents.h"
 #include "framework/hosts/BaseScene.h"
-#include "framework/text/DateTimeExtension.h"
 #include "framework/widgets/RichTextColorHelper.h"
 #include "meta/quests/PlayerQuest.h"
 #include "player/rewards/UIReward_Receive.h"
@@ -115,8 +114,7 @@ TEST_F(QuestPanels, Countdown_ShowsMinutesOrHours_AndStopsAtTheReset) {
     } cases[] = {{TimeSpan::FromSeconds(5 * 60 + 7), "05:07"}, {TimeSpan::FromHours(3), "03:00:00"}};
     for (const auto& [left, shown] : cases) {
         SCOPED_TRACE(shown);
-        Player().DailyQuest.LastResetTime =
-            DateTimeExtension::ToUniversalBinaryString(Engine::TrustedClock::UtcNow() + left);
+        Player().DailyQuest.LastResetTime = TimeStamp(Engine::TrustedClock::UtcNow() + left);
         OpenMissions();
         EXPECT_THAT(Texts(), Contains(fmt::format("Time left: {}", RichTextColorHelper::ToRichTextGreenLight(shown))));
         CloseMissions();
@@ -124,8 +122,7 @@ TEST_F(QuestPanels, Countdown_ShowsMinutesOrHours_AndStopsAtTheReset) {
 
     // Once the reset is due the countdown stands still, and the quests wait for the next start of the game.
     const auto resetIn = [](TimeSpan span) {
-        Player().DailyQuest.LastResetTime =
-            DateTimeExtension::ToUniversalBinaryString(Engine::TrustedClock::UtcNow() + span);
+        Player().DailyQuest.LastResetTime = TimeStamp(Engine::TrustedClock::UtcNow() + span);
     };
     resetIn(TimeSpan::FromSeconds(1.5));
     OpenMissions();
