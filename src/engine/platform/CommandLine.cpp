@@ -1,6 +1,7 @@
 #include "engine/platform/CommandLine.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Parse.h"
 
 #include <algorithm>
@@ -27,13 +28,13 @@ int CommandLine::Run(int argc, const char* const* argv, const std::function<int(
             return EXIT_SUCCESS;
         }
     } catch (const Error& error) {
-        fmt::print(stderr, "{}: {} (try --help)\n", m_Program, error.what());
+        fmt::print(stderr, "{}: {} (try --help)\n", m_Program, Escape(error.what()));
         return UsageStatus;
     }
     try {
         return work();
     } catch (const std::exception& exception) {
-        const std::string line = fmt::format("{}: {}", m_Program, exception.what());
+        const std::string line = fmt::format("{}: {}", m_Program, Escape(exception.what()));
         fmt::print(stderr, "{}\n", line);
         if (m_TellFailure) {
             std::fflush(stderr);
