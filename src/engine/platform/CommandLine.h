@@ -56,7 +56,7 @@ private:
     std::function<void(const std::string& line)> m_TellFailure;
 };
 
-// These read the whole of a typed word, or throw an `Error` that quotes it.
+// These read the whole of a typed word, or throw an `Error` that quotes it as `Quote` does.
 
 /// 0 or more.
 std::int64_t ParseCount(std::string_view word);
