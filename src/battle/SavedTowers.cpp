@@ -6,6 +6,7 @@
 #include "battle/towers/Tower.h"
 #include "battle/units/factory/ActorFactory.h"
 #include "data/Database.h"
+#include "engine/core/Quote.h"
 #include "player/records/progress/ChapterBagSave.h"
 
 namespace {
@@ -41,8 +42,8 @@ void SavedTowers::Restore(std::span<const TowerSave> towers, const Grid2D& grid,
             continue;
         }
         if (!Database::S()->Tower().GetData(KeyOf(tower))) {
-            Engine::Log::Error(R"(the saved tower "{}" has no row in tables/Tower.json, so it is skipped)",
-                               KeyOf(tower));
+            Engine::Log::Error("the saved tower {} has no row in tables/Tower.json, so it is skipped",
+                               Engine::Quote(KeyOf(tower)));
         } else if (cell->Filled()) {
             displaced.push_back(tower);
         } else {
@@ -53,7 +54,7 @@ void SavedTowers::Restore(std::span<const TowerSave> towers, const Grid2D& grid,
         if (GridNodeBase* cell = grid.GetAllyAvailableNode()) {
             Build(tower, *cell, factory);
         } else {
-            Engine::Log::Warning(R"(no cell is left for the saved tower "{}")", KeyOf(tower));
+            Engine::Log::Warning("no cell is left for the saved tower {}", Engine::Quote(KeyOf(tower)));
         }
     }
 }

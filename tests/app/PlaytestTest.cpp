@@ -63,6 +63,19 @@ TEST_F(Playtest, BadStart_IsRefusedInOneLine) {
     Write("save.json", R"({"Stamina": {"Amount": "full"}})");
     ExpectRefusal("playtest --save save.json", "save.json: Stamina/Amount: expected a whole number");
     ExpectRefusal("playtest one two", "one too many");
+    // The refusal stays one line whatever an argument holds, quoted or not.
+    ExpectRefusal(R"sh(playtest --overlay "$(printf 'no\nwhere\033[2J')")sh", R"(there is no folder no\nwhere\x1b[2J)");
+}
+
+TEST_F(Playtest, SaveTextThatForgesALogLine_IsWarnedAboutOnOneLineWithItsEscapesShown) {
+    Write("save.json", R"({"Rate": {"Later": true,
+                                    "RateTime": "x\nerror: the game cannot start: forged line\n\u001b[2J"}})");
+    const Result result = Run("playtest --save save.json", "step 1");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, Contains(AllOf(StartsWith("warning: "),
+                                              HasSubstr(R"("x\nerror: the game cannot start: forged line\n\x1b[2J")")))
+                                   .Times(1));
+    EXPECT_THAT(result.errors, Each(AllOf(Not(StartsWith("error: ")), Not(HasSubstr("\x1b")))));
 }
 
 TEST_F(Playtest, SameSeedAndCommands_GiveTheSameAnswersAndPixels) {

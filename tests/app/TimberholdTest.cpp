@@ -27,6 +27,10 @@ TEST_F(Timberhold, BadArgument_IsRefusedInOneLine) {
         {"--size 540", "--size: expected a size such as 540x960"},
         {"--size 0x960", R"(not "0x960")"},
         {"--size 540x99999", R"(not "540x99999")"},
+        // A forged line and a terminal's escape stay within the quote, and a long argument is cut.
+        {R"sh("$(printf 'x\nerror: the game cannot start: forged line\n\033[2J')")sh",
+         R"(unknown argument "x\nerror: the game cannot start: forged line\n\x1b[2J")"},
+        {R"sh(--size "$(printf '%0200d' 7)")sh", R"(not ")" + std::string(80, '0') + "…\""},
     };
     for (const auto& [arguments, message] : cases) {
         ExpectRefusal("timberhold " + arguments, message);
@@ -70,8 +74,11 @@ TEST_F(Timberhold, MissingStoreSetting_EndsTheGameWithItsName) {
 TEST_F(Timberhold, UnwritableDataFolder_IsRefusedInOneLine) {
     Write("file", "");
     for (const std::string folder : {"file", "file/below", "/proc"}) {
-        ExpectRefusal("timberhold --home " + folder, "cannot write to the data folder '" + folder);
+        ExpectRefusal("timberhold --home " + folder, "cannot write to the data folder \"" + folder);
     }
+    // A typed folder is quoted as any outside text: past a line's length it is cut.
+    ExpectRefusal("timberhold --home file/" + std::string(200, '0'),
+                  R"(cannot write to the data folder "file/)" + std::string(75, '0') + "…\": Not a directory");
 }
 
 TEST_F(Timberhold, RefusalAtStart_IsAlsoShownInAMessageBoxWhereThereIsADisplay) {
@@ -80,7 +87,7 @@ TEST_F(Timberhold, RefusalAtStart_IsAlsoShownInAMessageBoxWhereThereIsADisplay) 
            sed -i 's/"SaltKey"/"Pepper"/g' content/tables/General.json)");
     // Before the window opens, and in the game's first frames, when the save cannot be read.
     const std::pair<std::string, std::string> cases[] = {
-        {"timberhold --home file", "cannot write to the data folder 'file"},
+        {"timberhold --home file", R"(cannot write to the data folder "file")"},
         {"bin/timberhold --size 270x480", R"(has no row "SaltKey")"},
     };
     for (const auto& [game, refusal] : cases) {

@@ -163,12 +163,20 @@ TEST_F(DatabaseTest, AFaultInTheData_NamesItsTableRowAndColumn) {
         std::string rows;
         std::string error;
     };
+    const std::string longSetting = fmt::format(R"({{"Name": "A\n{}", "Value": ""}})", std::string(200, 'a'));
     // In the order of building, since a table that has been built is kept.
     const Case cases[] = {
         {"General", R"({"Name": "A", "Value": ""}, {"Name": "A", "Value": ""})",
          R"(rows/1/Name: an earlier row is already the setting "A")"},
+        // A table's text is quoted on one line and cut to fit it, here and in two of the chests below.
+        {"General", Join({longSetting, longSetting}),
+         R"(rows/1/Name: an earlier row is already the setting "A\n)" + std::string(77, 'a') + "…\""},
         {"Enemy", Join({UnitRow(1, 12), UnitRow(11, 2)}), R"(rows/1/Id: an earlier row is already the enemy "112")"},
         {"Chest", ChestRow("Wooden"), R"(rows/0/Type: expected "Silver" or "Golden", found "Wooden")"},
+        {"Chest", ChestRow(R"(Wooden\u001b[2J)"),
+         R"(rows/0/Type: expected "Silver" or "Golden", found "Wooden\x1b[2J")"},
+        {"Chest", ChestRow(R"(Silver\n)" + std::string(200, 'W')),
+         R"(rows/0/Type: expected "Silver" or "Golden", found "Silver\n)" + std::string(72, 'W') + "…\""},
         {"Chest", Join({ChestRow("Silver"), ChestRow("Silver")}),
          R"(rows/1/Type: an earlier row is already the chest "Silver")"},
         {"DailyReward", R"({"Id": 0, "LootParams": ["Stamina;1", "Gold;5"]})",

@@ -1,6 +1,7 @@
 #include "battle/waves/Waves.h"
 
 #include "data/entities/ChapterEntities.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/text/Parse.h"
 #include "framework/text/StringExtension.h"
@@ -27,7 +28,7 @@ EnemyKind EnemyKind::Parse(std::string_view enemyId) {
     const std::optional<int> type = Engine::ParseInt(pieces.front());
     const std::optional<int> level = Engine::ParseInt(pieces.back());
     if (pieces.size() != 2 || !type || !level) {
-        Engine::Fail(R"(the enemy id "{}" is not two whole numbers with a comma between them)", enemyId);
+        Engine::Fail("the enemy id {} is not two whole numbers with a comma between them", Engine::Quote(enemyId));
     }
     return {*type, *level};
 }

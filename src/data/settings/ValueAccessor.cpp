@@ -1,6 +1,7 @@
 #include "data/settings/ValueAccessor.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/text/Parse.h"
 
@@ -12,7 +13,7 @@ namespace {
 template <class T>
 T Require(std::optional<T> value, std::string_view expected, std::string_view text) {
     if (!value) {
-        Engine::Fail(R"(expected {}, found "{}")", expected, text);
+        Engine::Fail("expected {}, found {}", expected, Engine::Quote(text));
     }
     return *value;
 }
@@ -29,7 +30,7 @@ auto ReadRange(std::string_view text) {
     const auto low = Bound::Get(pieces[0]);
     const auto high = pieces.size() > 1 ? Bound::Get(pieces[1]) : low;
     if (low > high) {
-        Engine::Fail(R"(expected the lower bound first, found "{}")", text);
+        Engine::Fail("expected the lower bound first, found {}", Engine::Quote(text));
     }
     return std::pair(low, high);
 }

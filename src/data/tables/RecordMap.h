@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/tables/Row.h"
 #include "engine/text/Format.h"
 
@@ -54,7 +55,9 @@ public:
     }
 
 private:
-    std::string Describe(const Key& key) const { return Engine::Format(R"({0} "{1}")", m_What, key); }
+    std::string Describe(const Key& key) const {
+        return fmt::format("{} {}", m_What, Engine::Quote(Engine::Format("{0}", key)));
+    }
 
     std::string m_What;
     std::deque<Record> m_Records;

@@ -2,13 +2,14 @@
 
 #include "data/entities/ShopEntities.h"
 #include "data/tables/LootColumn.h"
+#include "engine/core/Quote.h"
 
 namespace {
 
 ChestData ReadChest(const DB_Chest& row) {
     const std::optional<ChestType> type = Engine::EnumFromName<ChestType>(row.Type());
     if (!type) {
-        Engine::Fail(R"({}: expected "Silver" or "Golden", found "{}")", row.Place("Type"), row.Type());
+        Engine::Fail(R"({}: expected "Silver" or "Golden", found {})", row.Place("Type"), Engine::Quote(row.Type()));
     }
     return {.Type = *type,
             .Cost = row.Cost(),

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/Quote.h"
 
 namespace Engine {
 
@@ -16,7 +17,7 @@ void* Assets::Cached(std::type_index type, std::string_view path, Loader load) {
         }
         entry.isLoading = false;
     } else if (entry.isLoading) {
-        Fail(R"("{}" needs itself in order to load)", key.second);
+        Fail("{} needs itself in order to load", Quote(key.second));
     }
     return entry.asset.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
+#include "engine/core/Quote.h"
 
 #include <map>
 #include <memory>
@@ -42,7 +43,7 @@ public:
     T& Load(std::string_view path) {
         T* asset = Find<T>(path);
         if (!asset) {
-            Fail(R"(there is no {} "{}")", TypeName<T>(), path);
+            Fail("there is no {} {}", TypeName<T>(), Quote(path));
         }
         return *asset;
     }

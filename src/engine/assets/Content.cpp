@@ -1,5 +1,7 @@
 #include "engine/assets/Content.h"
 
+#include "engine/core/Quote.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -21,7 +23,7 @@ std::string Content::Normalize(std::string_view path) {
         const std::size_t end = std::min(path.find_first_of("/\\", begin), path.size());
         const std::string_view name = path.substr(begin, end - begin);
         if (name == ".." || name.find('\0') != std::string_view::npos) {
-            Fail(R"(the path "{}" leaves the content folder)", path);
+            Fail("the path {} leaves the content folder", Quote(path));
         }
         if (!name.empty() && name != ".") {
             normal.append(normal.empty() ? "" : "/").append(name);

@@ -1,6 +1,7 @@
 #include "engine/assets/Json.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,26 @@ namespace {
 constexpr int DeepestNesting = 100;
 constexpr std::size_t MostChoicesListed = 12;
 
+/// The parser's message without its number. It quotes the text that it read last, which may run to the end of the file,
+/// and that text is quoted here as any outside text is.
+std::string ParserFault(std::string_view what) {
+    what.remove_prefix(what.find("] ") + 2);
+    constexpr std::string_view lastRead = "; last read: '";
+    const std::size_t begin = what.find(lastRead);
+    if (begin == std::string_view::npos) {
+        return std::string(what);
+    }
+    const std::string_view rest = what.substr(begin + lastRead.size());
+    // The token that the parser expected may follow, itself in single quotes.
+    std::size_t end = rest.rfind("'; expected ");
+    if (end == std::string_view::npos) {
+        end = rest.rfind('\'');
+    }
+    end = std::min(end, rest.size());
+    return fmt::format("{}; last read: {}{}", what.substr(0, begin), Quote(rest.substr(0, end)),
+                       rest.substr(std::min(end + 1, rest.size())));
+}
+
 Value ParseStrictly(std::string_view text, const std::string& file) {
     std::vector<std::set<std::string>> openObjects;
     const auto check = [&](int depth, Value::parse_event_t event, const Value& parsed) {
@@ -35,15 +56,14 @@ Value ParseStrictly(std::string_view text, const std::string& file) {
         } else if (event == Value::parse_event_t::object_end) {
             openObjects.pop_back();
         } else if (event == Value::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
-            Fail("{}: the key {} stands twice in one object", file, parsed.dump());
+            Fail("{}: the key {} stands twice in one object", file, Quote(parsed.get<std::string>()));
         }
         return true;
     };
     try {
         return Value::parse(text, check);
     } catch (const Value::exception& exception) {
-        const std::string_view what = exception.what();
-        Fail("{}: {}", file, what.substr(what.find("] ") + 2));
+        Fail("{}: {}", file, ParserFault(exception.what()));
     }
 }
 
@@ -232,6 +252,9 @@ void Json::AllowKeys(std::initializer_list<std::string_view> keys) const {
 std::string Json::Place() const {
     std::vector<std::string> path;
     FindPath(m_Document->root, m_Value, path);
+    for (std::string& key : path) {
+        key = Escape(key, LongestQuote);
+    }
     return path.empty() ? m_Document->file : fmt::format("{}: {}", m_Document->file, fmt::join(path, "/"));
 }
 
@@ -247,18 +270,20 @@ void Json::FailUnknown(std::string_view kind, std::string_view name, const std::
     std::string hint;
     if (known.size() > MostChoicesListed) {
         const auto distance = [name](std::string_view choice) { return EditDistance(name, choice); };
-        hint = fmt::format(R"( (the nearest is "{}"))", std::ranges::min(known, {}, distance));
+        hint = fmt::format(" (the nearest is {})", Quote(std::ranges::min(known, {}, distance)));
     } else if (!known.empty()) {
         hint = fmt::format(" (known: {})", fmt::join(known, ", "));
     }
-    Fail(fmt::format(R"(unknown {} "{}"{})", kind, name, hint));
+    Fail(fmt::format("unknown {} {}{}", kind, Quote(name), hint));
 }
 
 void Json::Expect(bool holds, std::string_view expectation) const {
     if (!holds) {
         Fail(fmt::format("expected {}, found {}", expectation,
-                         IsList() ? "a list of " + std::to_string(m_Value->size())
-                                  : (IsObject() ? "an object" : Dump())));
+                         IsList()     ? "a list of " + std::to_string(m_Value->size())
+                         : IsObject() ? "an object"
+                         : IsText()   ? Quote(m_Value->get_ref<const std::string&>())
+                                      : Dump()));
     }
 }
 

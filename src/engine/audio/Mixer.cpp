@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Quote.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 
@@ -184,7 +185,7 @@ Voice Mixer::Start(const AudioClip& clip, float volume, bool loops) {
     }
     const Channel sound{Voice{++m_VoicesStarted}, &clip, Time::RealElapsed(), volume, loops};
     Guarded([&] { CanStream(clip) && !Mix_PlayingMusic() ? StartStream(sound) : StartChunk(sound); },
-            [&] { return fmt::format(R"(the sound "{}")", clip.Name()); });
+            [&] { return fmt::format("the sound {}", Quote(clip.Name())); });
     return sound.voice;
 }
 

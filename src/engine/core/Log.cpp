@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Quote.h"
+
 #include <array>
 #include <cstdio>
 
@@ -72,8 +74,9 @@ int ErrorCount() {
 
 std::string ToLine(const Message& message) {
     static constexpr std::array labels{"info", "warning", "error", "exception", "assert"};
-    return fmt::format("{}: {}{}{}", labels.at(static_cast<std::size_t>(message.level)), message.place,
-                       message.place.empty() ? "" : ": ", message.text);
+    // Whatever a message quotes, it stays one line and cannot steer the terminal.
+    return fmt::format("{}: {}{}{}", labels.at(static_cast<std::size_t>(message.level)), Escape(message.place),
+                       message.place.empty() ? "" : ": ", Escape(message.text));
 }
 
 } // namespace Engine::Log

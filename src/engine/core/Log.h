@@ -54,7 +54,7 @@ void SetPrintLevel(Level level);
 /// Errors, exceptions and failed assertions since the process began.
 int ErrorCount();
 
-/// "error: Main/Host: the text", as it is printed.
+/// "error: Main/Host: the text", as it is printed: on one line, with its control characters escaped.
 std::string ToLine(const Message& message);
 
 } // namespace Engine::Log

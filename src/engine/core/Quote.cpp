@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -40,46 +43,49 @@ std::pair<std::size_t, char32_t> Decode(std::string_view text) {
     return {length, point};
 }
 
-void Append(std::string& shown, std::string_view sequence, char32_t point) {
+/// Line and paragraph separators end a line in some viewers, and the bidirectional embeddings, overrides and isolates
+/// show the text after them in another order than it is written.
+bool IsLayoutControl(char32_t point) {
+    return point == 0x2028 || point == 0x2029 || (point >= 0x202a && point <= 0x202e) ||
+           (point >= 0x2066 && point <= 0x2069);
+}
+
+/// The escape that shows a character, or nothing for a character that is shown as it is.
+std::string EscapeOf(char32_t point, bool isQuoted) {
     switch (point) {
-    case '\n': shown += "\\n"; return;
-    case '\r': shown += "\\r"; return;
-    case '\t': shown += "\\t"; return;
-    case '"': shown += "\\\""; return;
-    case '\\': shown += "\\\\"; return;
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    case '"': return isQuoted ? "\\\"" : "";
+    case '\\': return isQuoted ? "\\\\" : "";
     default: break;
     }
     if (point < 0x20 || point == 0x7f) {
-        shown += fmt::format("\\x{:02x}", static_cast<unsigned>(point));
-    } else if (point >= 0x80 && point < 0xa0) {
-        shown += fmt::format("\\u{:04x}", static_cast<unsigned>(point));
-    } else {
-        shown += sequence;
+        return fmt::format("\\x{:02x}", static_cast<unsigned>(point));
     }
+    if ((point >= 0x80 && point < 0xa0) || IsLayoutControl(point)) {
+        return fmt::format("\\u{:04x}", static_cast<unsigned>(point));
+    }
+    return "";
 }
 
+/// `longest` counts the characters shown, an escape with all of its own, so that the text fits a line however much
+/// of it is escaped. The cut falls between two characters and never within an escape.
 std::string Shown(std::string_view text, std::size_t longest, bool isQuoted) {
     std::string shown;
-    std::size_t characters = 0;
+    std::size_t width = 0;
     while (!text.empty()) {
-        if (characters == longest) {
+        const auto [length, point] = Decode(text);
+        std::string piece = length == 0 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()))
+                                        : EscapeOf(point, isQuoted);
+        const std::size_t pieceWidth = piece.empty() ? 1 : piece.size();
+        if (longest - width < pieceWidth) {
             shown += "…";
             break;
         }
-        const auto [length, point] = Decode(text);
-        if (length == 0) {
-            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()));
-            text.remove_prefix(1);
-        } else {
-            // A line of its own keeps its quotes as they are.
-            if ((point == '"' || point == '\\') && !isQuoted) {
-                shown += static_cast<char>(point);
-            } else {
-                Append(shown, text.substr(0, length), point);
-            }
-            text.remove_prefix(length);
-        }
-        ++characters;
+        shown += piece.empty() ? text.substr(0, length) : piece;
+        width += pieceWidth;
+        text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return shown;
 }

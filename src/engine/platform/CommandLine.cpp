@@ -1,6 +1,7 @@
 #include "engine/platform/CommandLine.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Parse.h"
 
 #include <algorithm>
@@ -27,13 +28,13 @@ int CommandLine::Run(int argc, const char* const* argv, const std::function<int(
             return EXIT_SUCCESS;
         }
     } catch (const Error& error) {
-        fmt::print(stderr, "{}: {} (try --help)\n", m_Program, error.what());
+        fmt::print(stderr, "{}: {} (try --help)\n", m_Program, Escape(error.what()));
         return UsageStatus;
     }
     try {
         return work();
     } catch (const std::exception& exception) {
-        const std::string line = fmt::format("{}: {}", m_Program, exception.what());
+        const std::string line = fmt::format("{}: {}", m_Program, Escape(exception.what()));
         fmt::print(stderr, "{}\n", line);
         if (m_TellFailure) {
             std::fflush(stderr);
@@ -57,7 +58,7 @@ bool CommandLine::Read(const std::vector<std::string_view>& arguments) const {
         }
         if (!option.IsNamed()) {
             if (std::exchange(hasLoneArgument, true)) {
-                Fail(R"(only one {} can be given, so "{}" is one too many)", option.usage, *argument);
+                Fail("only one {} can be given, so {} is one too many", option.usage, Quote(*argument));
             }
         } else if (++argument; argument == arguments.end() || argument->empty() || argument->starts_with("--")) {
             Fail("{} lacks its value, as in {}", option.Name(), option.usage);
@@ -76,7 +77,7 @@ const CommandLine::Option& CommandLine::OptionFor(std::string_view argument) con
         return argument.starts_with('-') ? option.Name() == argument : !option.IsNamed();
     });
     if (found == m_Options.end()) {
-        Fail(R"(unknown argument "{}")", argument);
+        Fail("unknown argument {}", Quote(argument));
     }
     return *found;
 }
@@ -97,7 +98,7 @@ std::string CommandLine::Help() const {
 std::int64_t ParseCount(std::string_view word) {
     const std::optional<std::int64_t> count = ParseInt64(word);
     if (!count || *count < 0) {
-        Fail(R"(expected a whole number from 0 up, not "{}")", word);
+        Fail("expected a whole number from 0 up, not {}", Quote(word));
     }
     return *count;
 }
@@ -105,7 +106,7 @@ std::int64_t ParseCount(std::string_view word) {
 double ParseNumber(std::string_view word) {
     const std::optional<double> number = ParseDouble(word);
     if (!number) {
-        Fail(R"(expected a number, not "{}")", word);
+        Fail("expected a number, not {}", Quote(word));
     }
     return *number;
 }
@@ -118,7 +119,7 @@ Int2 ParseWindowSize(std::string_view word) {
                                                      : Int2(ParseInt(word.substr(0, mark)).value_or(0),
                                                             ParseInt(word.substr(mark + 1)).value_or(0));
     if (std::min(size.x, size.y) < shortest || std::max(size.x, size.y) > longest) {
-        Fail(R"(expected a size such as 540x960, each side from {} to {}, not "{}")", shortest, longest, word);
+        Fail("expected a size such as 540x960, each side from {} to {}, not {}", shortest, longest, Quote(word));
     }
     return size;
 }

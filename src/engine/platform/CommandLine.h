@@ -28,7 +28,7 @@ public:
     void AddAnswer(std::string option, std::string help, std::string line);
 
     /// Reads the arguments, runs `work` and answers its exit status. A bad argument, or an exception that leaves
-    /// `work`, becomes one line on standard error and a status that is not 0.
+    /// `work`, becomes one line on standard error, its control characters escaped, and a status that is not 0.
     int Run(int argc, const char* const* argv, const std::function<int()>& work) const;
 
     /// Also shows the line of an exception that leaves `work` in this way, once it is on standard error.
@@ -56,7 +56,7 @@ private:
     std::function<void(const std::string& line)> m_TellFailure;
 };
 
-// These read the whole of a typed word, or throw an `Error` that quotes it.
+// These read the whole of a typed word, or throw an `Error` that quotes it as `Quote` does.
 
 /// 0 or more.
 std::int64_t ParseCount(std::string_view word);

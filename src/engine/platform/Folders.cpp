@@ -1,6 +1,7 @@
 #include "engine/platform/Folders.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/Quote.h"
 #include "engine/storage/StoreFile.h"
 
 #include <SDL.h>
@@ -32,7 +33,7 @@ std::string DefaultDataFolder(const std::string& program) {
 void OpenDataFolder() {
     StoreFile& store = StoreFile::Get();
     if (std::error_code error; !fs::create_directories(store.Folder(), error) && error) {
-        Fail("cannot write to the data folder '{}': {}", store.Folder(), error.message());
+        Fail("cannot write to the data folder {}: {}", Quote(store.Folder()), error.message());
     }
     store.Open();
 }

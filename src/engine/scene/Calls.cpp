@@ -1,5 +1,6 @@
 #include "engine/scene/Calls.h"
 
+#include "engine/core/Quote.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/schema/References.h"
 
@@ -45,7 +46,7 @@ BoundCall FindCall(const Json& name, const std::optional<Json>& target, Object& 
     const std::string_view text = name.AsText();
     const std::size_t dot = text.rfind('.');
     if (dot == std::string_view::npos) {
-        name.Fail(fmt::format(R"(expected "Class.Operation", found "{}")", text));
+        name.Fail(fmt::format(R"(expected "Class.Operation", found {})", Quote(text)));
     }
     const std::string_view className = text.substr(0, dot);
     const std::string_view operation = text.substr(dot + 1);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/scene/World.h"
 
@@ -32,7 +33,7 @@ void Scenes::Load(std::string_view name, SceneMode mode) {
 
 std::shared_ptr<SceneOperation> Scenes::LoadAsync(std::string_view name, SceneMode mode) {
     if (!Content::Get().Locate(FileOf(name))) {
-        Fail(R"(there is no scene "{}")", name);
+        Fail("there is no scene {}", Quote(name));
     }
     const auto operation = m_Operations.emplace_back(std::make_shared<SceneOperation>());
     operation->m_Name = name;
@@ -58,7 +59,7 @@ void Scenes::ApplyRequests() {
             Advance(operation);
         } catch (const std::exception& exception) {
             operation.m_IsDone = true;
-            Log::Exception(exception, fmt::format(R"(the scene "{}")", operation.m_Name));
+            Log::Exception(exception, fmt::format("the scene {}", Quote(operation.m_Name)));
         }
     }
     std::erase_if(m_Operations, [](const auto& operation) { return operation->m_IsDone; });

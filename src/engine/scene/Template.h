@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Quote.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Placement.h"
 
@@ -33,7 +34,7 @@ public:
     static Template Load(std::string_view path) {
         const Template found = Find(path);
         if (!found) {
-            Fail(R"(there is no template "{}")", path);
+            Fail("there is no template {}", Quote(path));
         }
         return found;
     }

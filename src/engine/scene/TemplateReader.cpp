@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateReader.h"
 
+#include "engine/core/Quote.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/schema/ClassRegistry.h"
@@ -37,7 +38,7 @@ void ApplyPose(const Json& json, Object& object) {
 void MoveBefore(Object& object, const Json& siblingName) {
     const Object* sibling = object.Parent()->Find(siblingName.AsText());
     if (!sibling || sibling == &object || sibling->Parent() != object.Parent()) {
-        siblingName.Fail(fmt::format(R"({} has no sibling "{}")", object.Path(), siblingName.AsText()));
+        siblingName.Fail(fmt::format("{} has no sibling {}", object.Path(), Quote(siblingName.AsText())));
     }
     object.SetAsLastSibling();
     object.SetSiblingIndex(sibling->SiblingIndex());
@@ -148,7 +149,7 @@ void TemplateReader::ApplyChild(const std::string& path, const Json& json, Objec
         }
         Apply(json, *child, false);
     } else if (path.empty() || path.find_first_of("/:") != std::string::npos) {
-        json.Fail(fmt::format(R"(there is no inherited child "{}", and a new one needs a plain name)", path));
+        json.Fail(fmt::format("there is no inherited child {}, and a new one needs a plain name", Quote(path)));
     } else {
         child = &Object::Insert(Build(json, path, false), &parent, nullptr);
     }

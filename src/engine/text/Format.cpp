@@ -1,6 +1,7 @@
 #include "engine/text/Format.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
@@ -107,7 +108,7 @@ void AppendFormatList(std::string& text, std::string_view format, std::span<cons
         }
     }
     if (!problem.empty()) {
-        Log::Error(R"(bad format "{}": {})", format, problem);
+        Log::Error("bad format {}: {}", Quote(format), problem);
     }
 }
 
@@ -120,7 +121,7 @@ std::string FormatList(std::string_view format, std::span<const std::string> arg
 std::string ToText(FormatArgument value, std::string_view style) {
     std::string text;
     if (!AppendFilled(text, {.style = style}, value)) {
-        Log::Error(R"(the style "{}" does not suit the number {})", style, text);
+        Log::Error("the style {} does not suit the number {}", Quote(style), text);
     }
     return text;
 }

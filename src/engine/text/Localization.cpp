@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/storage/Preferences.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ const Language* Localization::FindLanguage(std::string_view name) const {
 void Localization::SetLanguage(std::string_view name) {
     const Language* language = FindLanguage(name);
     if (!language) {
-        Fail(R"(there is no language "{}")", name);
+        Fail("there is no language {}", Quote(name));
     }
     m_Current = language;
     Preferences::SetString(PreferenceKey, language->name);
@@ -73,7 +74,7 @@ const std::string& Localization::Translate(std::string_view term) {
     }
     const auto [name, isNew] = m_UnknownTerms.emplace(term);
     if (isNew) {
-        Log::Error(R"(terms/{}.json has no term "{}")", SourceLanguage().name, term);
+        Log::Error("terms/{}.json has no term {}", SourceLanguage().name, Quote(term));
     }
     return *name;
 }

@@ -1,5 +1,6 @@
 #include "engine/text/TermCheck.h"
 
+#include "engine/core/Quote.h"
 #include "engine/text/Font.h"
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
@@ -25,7 +26,7 @@ std::optional<std::string> FindProblem(const std::string& text, const std::strin
         return "a placeholder is broken";
     }
     if (const auto expected = PlaceholdersOf(*source); expected && expected != placeholders) {
-        return fmt::format(R"(its placeholders differ from those of "{}")", *source);
+        return fmt::format("its placeholders differ from those of {}", Quote(*source));
     }
     if (HasBrokenTag(text)) {
         return "a tag is broken";
@@ -46,7 +47,7 @@ std::vector<std::string> FindTermProblems() {
     const Language& source = Localization::Get().SourceLanguage();
     for (const Language& language : Localization::Get().Languages()) {
         const auto report = [&](std::string_view term, std::string_view problem) {
-            problems.push_back(fmt::format(R"(terms/{}.json: "{}": {})", language.name, term, problem));
+            problems.push_back(fmt::format("terms/{}.json: {}: {}", language.name, Quote(term), problem));
         };
         for (const auto& [term, text] : source.terms) {
             if (!language.Find(term)) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Quote.h"
 #include "engine/text/Localization.h"
 
 namespace Engine {
@@ -79,7 +80,7 @@ void Text::Draw(DrawList& list, const Rect& rect, const Paint& paint) {
 
 void Text::OnValidate() const {
     if (!m_Term.empty() && !Localization::Get().HasTerm(m_Term)) {
-        Fail(R"(terms/{}.json has no term "{}")", Localization::Get().SourceLanguage().name, m_Term);
+        Fail("terms/{}.json has no term {}", Localization::Get().SourceLanguage().name, Quote(m_Term));
     }
     CheckFontSize(m_FontSize);
     if (m_MinScale <= 0.0f || m_MinScale > 1.0f) {

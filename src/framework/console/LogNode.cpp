@@ -2,6 +2,7 @@
 
 #include "engine/core/Facility.h"
 #include "engine/core/Math.h"
+#include "engine/core/Quote.h"
 #include "engine/time/Time.h"
 
 using Engine::Color;
@@ -53,8 +54,9 @@ std::unique_ptr<LogNode> LogNodePool::Get(const Engine::Log::Message& message) {
     node->LogTime = Engine::DateTime::SystemNow().UtcToLocal();
     node->LogFrameCount = Engine::Time::Frame();
     node->LogType = message.level == Level::Assert ? Level::Error : message.level;
-    node->LogMessage = message.text;
-    node->StackTrack = message.place;
+    // On one line, as the log prints it.
+    node->LogMessage = Engine::Escape(message.text);
+    node->StackTrack = Engine::Escape(message.place);
     return node;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/icons/IconDatabase.h"
 
+#include "engine/core/Quote.h"
 #include "engine/text/Format.h"
 #include "framework/icons/AtlasTag.h"
 
@@ -49,7 +50,7 @@ void IconDatabase::AtlasSet::InitLookup() {
     m_AtlasLookup.clear();
     for (const SpriteAtlasLoader& loader : m_AtlasLoaders) {
         if (!m_AtlasLookup.emplace(loader.AtlasTag(), m_AtlasLookup.size()).second) {
-            Engine::Fail(R"(the icon database has two atlases with the tag "{}")", loader.AtlasTag());
+            Engine::Fail("the icon database has two atlases with the tag {}", Engine::Quote(loader.AtlasTag()));
         }
     }
 }

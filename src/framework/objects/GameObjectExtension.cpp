@@ -1,5 +1,6 @@
 #include "framework/objects/GameObjectExtension.h"
 
+#include "engine/core/Quote.h"
 #include "engine/scene/Layers.h"
 
 namespace GameObjectExtension {
@@ -18,7 +19,7 @@ void SetLayerRecursively(Engine::Object& object, int layer) {
 void SetLayerRecursively(Engine::Object& object, std::string_view layerName) {
     const std::optional<int> layer = Engine::Layers::Get().Find(layerName);
     if (!layer) {
-        Engine::Fail(R"(there is no layer "{}" to put {} on)", layerName, object.Path());
+        Engine::Fail("there is no layer {} to put {} on", Engine::Quote(layerName), object.Path());
     }
     SetLayerRecursively(object, *layer);
 }

@@ -1,5 +1,7 @@
 #include "framework/pools/PoolGameObjectMgr.h"
 
+#include "engine/core/Quote.h"
+
 using Engine::Object;
 using Engine::Ref;
 
@@ -47,7 +49,7 @@ void PoolGameObjectMgr::AddPrefab(std::string_view assetName, PoolGameObjectInfo
 Object& PoolGameObjectMgr::Spawn(std::string_view assetName) {
     const auto found = m_Prefabs.find(assetName);
     if (found == m_Prefabs.end()) {
-        Engine::Fail(R"(no prefab "{}" was added to the pool)", assetName);
+        Engine::Fail("no prefab {} was added to the pool", Engine::Quote(assetName));
     }
     Entry& entry = found->second;
     std::erase(entry.despawneds, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Quote.h"
 #include "engine/scene/Scenes.h"
 
 #include <any>
@@ -21,7 +22,7 @@ public:
     T LoadAsset(std::string_view assetName) {
         const std::any asset = Load(assetName, &FindInEngine<T>);
         if (asset.has_value() && asset.type() != typeid(T)) {
-            Engine::Fail(R"(the asset "{}" is a {}, not a {})", assetName, Engine::TypeName(asset.type()),
+            Engine::Fail("the asset {} is a {}, not a {}", Engine::Quote(assetName), Engine::TypeName(asset.type()),
                          Engine::TypeName<T>());
         }
         return asset.has_value() ? std::any_cast<T>(asset) : T();

@@ -1,6 +1,7 @@
 #include "framework/statistics/FloatValueTracker.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 
@@ -59,7 +60,7 @@ std::string FloatValueTracker::SaveValue() const {
 void FloatValueTracker::LoadValue(std::string_view data) {
     const std::optional<float> value = ParseAmount(data);
     if (!value) {
-        Engine::Fail(R"(the statistic "{}" cannot load "{}", which is no number)", Name(), data);
+        Engine::Fail(R"(the statistic "{}" cannot load {}, which is no number)", Name(), Engine::Quote(data));
     }
     SetValue(*value);
 }

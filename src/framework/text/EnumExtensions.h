@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/core/TypeName.h"
 #include "engine/text/Parse.h"
 
@@ -21,7 +22,7 @@ template <Engine::DescribedEnum E>
 E ToEnum(std::string_view value) {
     const std::optional<E> member = TryToEnum<E>(value);
     if (!member) {
-        Engine::Fail(R"("{}" is no {})", value, Engine::TypeName<E>());
+        Engine::Fail("{} is no {}", Engine::Quote(value), Engine::TypeName<E>());
     }
     return *member;
 }

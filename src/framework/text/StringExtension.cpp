@@ -1,6 +1,7 @@
 #include "framework/text/StringExtension.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
@@ -79,7 +80,7 @@ LootParams ParseLootParams(std::string_view value) {
     std::vector<std::string> pieces = Split(text, ';');
     const std::optional<LootType> type = Engine::EnumFromName<LootType>(pieces.front());
     if (!type) {
-        Engine::Fail(R"(the reward "{}" does not begin with Currency, UnitCard or Stamina)", value);
+        Engine::Fail("the reward {} does not begin with Currency, UnitCard or Stamina", Engine::Quote(value));
     }
     pieces.erase(pieces.begin());
     return {*type, std::move(pieces)};

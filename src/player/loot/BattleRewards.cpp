@@ -1,6 +1,7 @@
 // The part of `RewardEGData` that needs the player: its rules turned into granted loot.
 
 #include "data/Database.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -26,7 +27,7 @@ public:
     int Number(std::size_t index, int least) const {
         const std::optional<int> number = Engine::ParseInt(Text(index));
         if (!number || *number < least) {
-            Engine::Fail(R"("{}" is no number from {} up)", Text(index), least);
+            Engine::Fail("{} is no number from {} up", Engine::Quote(Text(index)), least);
         }
         return *number;
     }
@@ -60,7 +61,7 @@ std::optional<LootParams> GetLootByUnitCard(const Rule& rule, Rarity rarity) {
     }
     const AllyData* ally = Database::S()->Ally().GetData(*id);
     if (!ally) {
-        Engine::Fail(R"(the card "{}" is of no ally)", *id);
+        Engine::Fail("the card {} is of no ally", Engine::Quote(*id));
     }
     return LootParams(LootType::UnitCard,
                       {*id, std::to_string(count), Engine::ToText(static_cast<Rarity>(ally->rarity))});
@@ -76,7 +77,7 @@ LootList RewardEGData::GetRewards(int curWave) const {
                 descriptions.push_back(std::move(*description));
             }
         } catch (const Engine::Error& error) {
-            Engine::Log::Error(R"(the reward rule "{}" of chapter {} gives nothing: {})", rule, ChapterID,
+            Engine::Log::Error("the reward rule {} of chapter {} gives nothing: {}", Engine::Quote(rule), ChapterID,
                                error.what());
         }
     };

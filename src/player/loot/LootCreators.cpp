@@ -1,5 +1,6 @@
 #include "player/loot/LootCreators.h"
 
+#include "engine/core/Quote.h"
 #include "framework/text/EnumExtensions.h"
 
 using EnumExtensions::ToEnum;
@@ -17,7 +18,7 @@ int AmountAt(const LootParams& description, std::size_t index) {
     const std::string& text = TextAt(description, index);
     const std::optional<int> amount = Engine::ParseInt(text);
     if (!amount) {
-        Engine::Fail(R"("{}" is no amount)", text);
+        Engine::Fail("{} is no amount", Engine::Quote(text));
     }
     return *amount;
 }

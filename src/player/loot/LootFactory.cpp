@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Format.h"
 
 #include <fmt/format.h>
@@ -19,8 +20,9 @@ LootPtr LootFactory::CreateLoot(const LootParams& description) const {
     try {
         return found->second->ParseLootData(description);
     } catch (const Engine::Error& error) {
-        Engine::Log::Error(R"(the reward "{};{}" gives nothing: {})", Engine::ToText(description.LootType()),
-                           fmt::join(description.Params(), ";"), error.what());
+        const std::string reward =
+            fmt::format("{};{}", Engine::ToText(description.LootType()), fmt::join(description.Params(), ";"));
+        Engine::Log::Error("the reward {} gives nothing: {}", Engine::Quote(reward), error.what());
         return NullLoot::Instance();
     }
 }

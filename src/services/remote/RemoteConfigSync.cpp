@@ -1,5 +1,6 @@
 #include "services/remote/RemoteConfigSync.h"
 
+#include "engine/core/Quote.h"
 #include "engine/services/RemoteConfiguration.h"
 #include "player/save/GameData.h"
 
@@ -49,8 +50,8 @@ void RemoteConfigSync::OnActivated(bool) const {
         if (number && FitsAnInt(*number)) {
             config.Value = Engine::Truncate(*number);
         } else {
-            Engine::Log::Warning(R"(the remote value of "{}" is no number of 32 bits; it stays {})", config.Key,
-                                 config.Value);
+            Engine::Log::Warning("the remote value of {} is no number of 32 bits; it stays {}",
+                                 Engine::Quote(config.Key), config.Value);
         }
     }
 }

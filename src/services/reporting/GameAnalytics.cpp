@@ -1,6 +1,7 @@
 #include "services/reporting/GameAnalytics.h"
 
 #include "data/Database.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Format.h"
 #include "framework/core/GameCore.h"
 #include "player/save/GameData.h"
@@ -129,7 +130,7 @@ void GameAnalytics::LogCurrency(std::string_view name, CurrencyType type, double
 void GameAnalytics::LogUnitCard(std::string_view name, const std::string& unitId, int amount) const {
     const AllyData* ally = Database::S()->Ally().GetData(unitId);
     if (!ally) {
-        Engine::Log::Warning(R"("{}" is not reported: there is no ally "{}")", name, unitId);
+        Engine::Log::Warning(R"("{}" is not reported: there is no ally {})", name, Engine::Quote(unitId));
         return;
     }
     m_Service.LogEvent(name,

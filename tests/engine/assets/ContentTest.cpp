@@ -29,6 +29,9 @@ TEST(Json, AFaultNamesTheFileAndThePlace) {
         {R"({"a": [0, 3000000000]})", "f.json: a/1: expected a whole number that fits 32 bits"},
         {R"({"a": [0]})", "f.json: a: expected a list of 2, found a list of 1"},
         {std::string(5000, '['), "f.json: nested deeper"},
+        // Outside text is quoted on one line and cut.
+        {R"({"a": [0, "x\n)" + std::string(200, 'y') + R"("]})", R"(found "x\n)" + std::string(77, 'y') + "…\""},
+        {R"({"a": ")" + std::string(200, 'y'), R"(last read: "\")" + std::string(78, 'y') + "…\""},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { Json::Parse(text, "f.json")["a"].Items(2)[1].AsInt(); }, FailsWith(message));

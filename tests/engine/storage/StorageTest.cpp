@@ -227,7 +227,7 @@ TEST_F(StorageTest, SecondGame_IsRefusedUntilTheFirstHasQuit) {
 TEST_F(StorageTest, UnusableFolderOrFile_IsRefusedAndNotTakenForDamage) {
     std::ofstream(File("a file")) << "text";
     for (const std::string& folder : {File("a file"), File("missing"), std::string()}) {
-        EXPECT_THAT([&] { StoreFile(folder).Open(); }, FailsWith("cannot write to the data folder '" + folder));
+        EXPECT_THAT([&] { StoreFile(folder).Open(); }, FailsWith("cannot write to the data folder \"" + folder));
     }
     fs::create_directory(File());
     EXPECT_THAT([] { StoreFile::Get().Open(); }, FailsWith("cannot open " + File()));

@@ -1,5 +1,7 @@
 #include "battle/units/effects/SOVfxData.h"
 
+#include "engine/core/Quote.h"
+
 void SOVfxData::VfxItem::Describe(Engine::Schema<VfxItem>& schema) {
     schema.Required("id", &VfxItem::Id);
     schema.Required("prefab", &VfxItem::Prefab);
@@ -17,7 +19,7 @@ const SOVfxData::VfxItem* SOVfxData::Get(std::string_view id) const {
 void SOVfxData::OnLoad() {
     for (const VfxItem& item : m_Vfx) {
         if (!m_RuntimeDictionary.emplace(item.Id, &item).second) {
-            Engine::Fail(R"(the effect "{}" is listed twice)", item.Id);
+            Engine::Fail("the effect {} is listed twice", Engine::Quote(item.Id));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "data/entities/ChapterEntities.h"
 #include "data/entities/UnitEntities.h"
 #include "data/settings/ConfigKey.h"
+#include "engine/core/Quote.h"
 #include "framework/collections/IListExtension.h"
 #include "framework/pools/PoolMgr.h"
 #include "framework/resources/ResMgr.h"
@@ -54,7 +55,7 @@ void AddStatsAndTags(Actor& actor, std::span<const NewStat> stats, const std::ve
 Engine::Template<> LoadTemplate(std::string_view path) {
     const Engine::Template<> source = GameCore::Res().LoadGameObjectSync(path);
     if (!source) {
-        Engine::Fail(R"(there is no template "{}")", path);
+        Engine::Fail("there is no template {}", Engine::Quote(path));
     }
     return source;
 }
@@ -73,7 +74,7 @@ ActorFactory::ActorFactory(ChapterMode& mode)
     double costs = 0.0;
     for (const CardSave* card : mode.GameData().Asset.GetTroopWar()) {
         if (m_Towers.contains(card->id)) {
-            Engine::Fail(R"(the card "{}" is in the deck twice)", card->id);
+            Engine::Fail("the card {} is in the deck twice", Engine::Quote(card->id));
         }
         m_StartTowerIds.push_back(card->id);
         costs += LookUpTower(card->id).row.WoodCost;

@@ -1,6 +1,7 @@
 #include "engine/animation/animator/Animator.h"
 
 #include "engine/animation/Names.h"
+#include "engine/core/Quote.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -42,7 +43,7 @@ void Animator::Describe(Schema<Animator>& schema) {
 void Animator::OnValidate() const {
     for (const State& state : m_States) {
         if (&m_States[IndexOf(state.name)] != &state) {
-            Fail(R"(there are two states "{}")", state.name);
+            Fail("there are two states {}", Quote(state.name));
         }
     }
     for (const Transition& transition : m_Transitions) {
@@ -51,7 +52,7 @@ void Animator::OnValidate() const {
             IndexOf(transition.from);
         }
         if (transition.when.empty() && !transition.atEnd) {
-            Fail(R"(the transition to "{}" needs "when" or "atEnd")", transition.to);
+            Fail(R"(the transition to {} needs "when" or "atEnd")", Quote(transition.to));
         }
         for (const auto& [name, value] : transition.when) {
             Require(name, !m_Bools.contains(name));
@@ -82,7 +83,7 @@ void Animator::ResetTrigger(const std::string& name) {
 
 void Animator::Require(const std::string& name, bool asTrigger) const {
     if (asTrigger ? !IsTrigger(name) : !m_Bools.contains(name)) {
-        Fail(R"(the animator of {} has no {} "{}")", GetObject().Path(), asTrigger ? "trigger" : "bool", name);
+        Fail("the animator of {} has no {} {}", GetObject().Path(), asTrigger ? "trigger" : "bool", Quote(name));
     }
 }
 
@@ -99,7 +100,7 @@ bool Animator::IsSet(const std::string& name) const {
 std::size_t Animator::IndexOf(const std::string& state) const {
     const std::optional<int> index = Names::IndexOf(m_States, state);
     if (!index) {
-        Fail(R"(there is no state "{}")", state);
+        Fail("there is no state {}", Quote(state));
     }
     return *index;
 }
@@ -110,7 +111,7 @@ std::vector<AnimatedObject> Animator::FindObjects() const {
         for (const Track& track : state.clip.Keys().tracks) {
             const Ref<Object>& target = state.clip.Targets()[track.target];
             if (!target) {
-                Fail(R"(the state "{}" moves an object that has been removed)", state.name);
+                Fail("the state {} moves an object that has been removed", Quote(state.name));
             }
             Obtain(objects, target).Claim(track.channel);
         }

@@ -1,6 +1,7 @@
 #include "engine/animation/ClipReader.h"
 #include "engine/animation/Names.h"
 #include "engine/animation/rig/RigReader.h"
+#include "engine/core/Quote.h"
 
 #include <fmt/core.h>
 
@@ -51,7 +52,7 @@ private:
         }
         const int base = Names::Require(m_Definitions, from->AsText(), "animation", *from);
         if (m_IsBegun[base] && !m_Animations[base]) {
-            from->Fail(fmt::format(R"(the animation "{}" is made from itself)", from->AsText()));
+            from->Fail(fmt::format("the animation {} is made from itself", Quote(from->AsText())));
         }
         return Resolve(base);
     }

@@ -1,5 +1,6 @@
 #include "engine/animation/Names.h"
 #include "engine/animation/rig/RigReader.h"
+#include "engine/core/Quote.h"
 
 #include <fmt/core.h>
 
@@ -72,7 +73,7 @@ private:
 
     int ReadRoot(const Definition& child) const {
         if (m_Rig.bones.empty()) {
-            m_Open.front()->layers.back().Fail(fmt::format(R"(the root cannot depend on "{}")", child.name));
+            m_Open.front()->layers.back().Fail(fmt::format("the root cannot depend on {}", Quote(child.name)));
         }
         return 0;
     }
@@ -80,7 +81,7 @@ private:
     int ReadLinked(const Json& name) {
         const Definition& linked = m_Definitions[Names::Require(m_Definitions, name.AsText(), "bone", name)];
         if (std::ranges::find(m_Open, &linked) != m_Open.end()) {
-            name.Fail(fmt::format(R"(the bone "{}" depends on itself)", linked.name));
+            name.Fail(fmt::format("the bone {} depends on itself", Quote(linked.name)));
         }
         return Read(linked);
     }

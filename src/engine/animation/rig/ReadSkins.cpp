@@ -1,4 +1,5 @@
 #include "engine/animation/rig/RigReader.h"
+#include "engine/core/Quote.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/schema/FieldCodec.h"
 
@@ -40,7 +41,7 @@ public:
     void RefuseUnshownLayers(const SpriteNames& sprites) const {
         for (const auto& [name, layer] : m_Layers) {
             if (layer.sprite && std::ranges::find(sprites.All(), name, &SpriteName::name) == sprites.All().end()) {
-                layer.place.Fail(fmt::format(R"(no slot shows the layer "{}")", name));
+                layer.place.Fail(fmt::format("no slot shows the layer {}", Quote(name)));
             }
         }
     }
@@ -62,7 +63,7 @@ private:
             }
         }
         if (m_Layers.empty()) {
-            Fail(R"(there is no layered picture "{}")", path);
+            Fail("there is no layered picture {}", Quote(path));
         }
     }
 
@@ -114,7 +115,7 @@ void RefuseMissingLayers(const Rig& rig, const SpriteNames& sprites) {
         const SpriteName& sprite = sprites.All()[index];
         const auto hasIt = [index](const RigSkin& skin) { return skin.attachments[index + 1].sprite != nullptr; };
         if (sprite.ownMention && std::ranges::none_of(rig.skins, hasIt)) {
-            sprite.ownMention->Fail(fmt::format(R"(no skin has a layer "{}")", sprite.name));
+            sprite.ownMention->Fail(fmt::format("no skin has a layer {}", Quote(sprite.name)));
         }
     }
 }

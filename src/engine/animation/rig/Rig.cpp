@@ -3,6 +3,7 @@
 #include "engine/animation/Names.h"
 #include "engine/animation/rig/RigReader.h"
 #include "engine/assets/Content.h"
+#include "engine/core/Quote.h"
 #include "engine/scene/schema/FieldCodec.h"
 
 namespace Engine {
@@ -18,11 +19,11 @@ RigReader::Files WithBases(const Json& file, const std::string& path) {
     while (const std::optional<Json> extends = files.front().Find("extends")) {
         Detail::LoadAt(*extends, [&, &base = extends->AsText()] {
             if (std::ranges::find(seen, FileOf(base)) != seen.end()) {
-                Fail(R"(the rig "{}" extends itself)", base);
+                Fail("the rig {} extends itself", Quote(base));
             }
             const std::optional<Json> json = Content::Get().ReadJson(seen.emplace_back(FileOf(base)));
             if (!json) {
-                Fail(R"(there is no rig "{}")", base);
+                Fail("there is no rig {}", Quote(base));
             }
             files.insert(files.begin(), *json);
         });
@@ -40,7 +41,7 @@ template <class Record>
 int RequireIn(const Rig& rig, const std::vector<Record>& records, std::string_view kind, std::string_view name) {
     const std::optional<int> index = Names::IndexOf(records, name);
     if (!index) {
-        Fail(R"(the rig "{}" has no {} "{}")", rig.path, kind, name);
+        Fail("the rig {} has no {} {}", Quote(rig.path), kind, Quote(name));
     }
     return *index;
 }

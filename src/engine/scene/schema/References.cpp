@@ -1,5 +1,6 @@
 #include "engine/scene/schema/References.h"
 
+#include "engine/core/Quote.h"
 #include "engine/scene/Component.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ Object* FindNearest(Object& from, std::string_view name, const Json& place) {
     for (Object* scope = &from; scope; scope = scope->Parent()) {
         const std::vector<Object*> found = FindLeastDeep(*scope, name);
         if (found.size() > 1) {
-            place.Fail(fmt::format(R"("{}" could mean {} or {})", name, found[0]->Path(), found[1]->Path()));
+            place.Fail(fmt::format("{} could mean {} or {}", Quote(name), found[0]->Path(), found[1]->Path()));
         }
         if (!found.empty()) {
             return found.front();
@@ -53,7 +54,7 @@ Object& ResolveObject(Object& from, std::string_view path, const Json& place) {
         begin = end + 1;
     }
     if (!object) {
-        place.Fail(fmt::format(R"(there is no object "{}")", path));
+        place.Fail(fmt::format("there is no object {}", Quote(path)));
     }
     return *object;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/core/Quote.h"
 
 void SpineAnimation2Animation::Describe(Engine::Schema<SpineAnimation2Animation>& schema) {
     schema.Required("name", &SpineAnimation2Animation::m_Name);
@@ -15,7 +16,7 @@ void SpineAnimation2Animation::OnStateEnter(Engine::Animator& animator) {
         skeleton = object.GetComponentInChildren<Engine::SkeletonGraphic>();
     }
     if (!skeleton) {
-        Engine::Fail(R"({} has no skeleton to play "{}" on)", object.Path(), m_Name);
+        Engine::Fail("{} has no skeleton to play {} on", object.Path(), Engine::Quote(m_Name));
     }
     skeleton->SetAnimation(m_Name, m_IsLoop);
 }

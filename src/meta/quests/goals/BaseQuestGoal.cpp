@@ -1,6 +1,7 @@
 #include "meta/quests/goals/BaseQuestGoal.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "framework/text/StringExtension.h"
 #include "meta/quests/Quest.h"
 
@@ -47,6 +48,6 @@ std::string BaseQuestGoal::Param(int index) const {
 }
 
 void BaseQuestGoal::LogUnreadableParams() const {
-    Engine::Log::Error(R"({} {}: its {} cannot read the Param "{}")", m_Quest->GetClass().name, m_Quest->Id(),
-                       GetClass().name, m_Params);
+    Engine::Log::Error("{} {}: its {} cannot read the Param {}", m_Quest->GetClass().name, m_Quest->Id(),
+                       GetClass().name, Engine::Quote(m_Params));
 }

@@ -1,6 +1,7 @@
 #include "player/records/wallet/AssetSave.h"
 
 #include "data/Database.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "framework/core/GameCore.h"
 #include "framework/events/EconomyEvents.h"
@@ -19,7 +20,7 @@ constexpr std::array StarterChapters{0, 0, 1, 2};
 CardSave* FindOrLog(AssetSave& collection, std::string_view id) {
     CardSave* card = collection.GetTroop(id);
     if (!card) {
-        Engine::Log::Error(R"(The collection has no card "{}")", id);
+        Engine::Log::Error("The collection has no card {}", Engine::Quote(id));
     }
     return card;
 }
@@ -27,7 +28,7 @@ CardSave* FindOrLog(AssetSave& collection, std::string_view id) {
 bool HasRarity(const CardSave& card, Rarity rarity) {
     const AllyData* ally = Database::S()->Ally().GetData(card.id);
     if (!ally) {
-        Engine::Log::Error(R"(The ally table has no row for the card "{}")", card.id);
+        Engine::Log::Error("The ally table has no row for the card {}", Engine::Quote(card.id));
     }
     return ally && ally->rarity == static_cast<int>(rarity);
 }

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/entities/RewardEntities.h"
 #include "data/settings/ConfigKey.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Format.h"
 #include "player/records/TimeStamp.h"
 #include "player/save/SaveDefaults.h"
@@ -120,7 +121,7 @@ class AssetSaveLoader final : public BaseLoadStrategy<&SaveRoot::Asset, AssetSav
                 taken[card.war] = true;
                 continue;
             }
-            Engine::Log::Warning(R"(The card "{}" cannot hold the deck slot {}; it leaves the deck)", card.id,
+            Engine::Log::Warning("The card {} cannot hold the deck slot {}; it leaves the deck", Engine::Quote(card.id),
                                  card.war);
             card.war = CardSave::NoSlot;
         }

@@ -1,5 +1,6 @@
 #include "ui/battle/popups/CutInView.h"
 
+#include "engine/core/Quote.h"
 #include "engine/text/Localization.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ void CutInView::Describe(Engine::Schema<CutInView>& schema) {
 Engine::SkeletonGraphic& CutInView::Present(std::span<const ActorAnim> cast, const std::string& id) {
     const auto entry = std::ranges::find(cast, id, &ActorAnim::id);
     if (entry == cast.end()) {
-        Engine::Fail(R"({} has no art for "{}")", GetClass().name, id);
+        Engine::Fail("{} has no art for {}", GetClass().name, Engine::Quote(id));
     }
     anim = entry->anim;
     anim->GetObject().SetActive(true);

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/settings/ConfigKey.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/core/Quote.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,7 @@ void DetailCard::LoadAttributes() const {
     const AllyData& ally = m_Card->Data();
     const TowerData* tower = Database::S()->Tower().GetData(troop.id);
     if (!tower) {
-        Engine::Fail(R"(the card "{}" has no tower)", troop.id);
+        Engine::Fail("the card {} has no tower", Engine::Quote(troop.id));
     }
     SetGrowing(*m_Attributes[Damage], ally.Dmg, troop.level, ConfigKey::AllyDmgMulPerLevel);
     SetGrowing(*m_Attributes[Health], ally.Hp, troop.level, ConfigKey::AllyHpMulPerLevel);

@@ -1,6 +1,7 @@
 #include "ui/menu/cards/UIMain_Manage.h"
 
 #include "data/Database.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "framework/collections/FormulaHelper.h"
@@ -112,7 +113,7 @@ void UIMain_Manage::Seat(CollectCard& card) const {
 CollectCard& UIMain_Manage::GridCard(const std::string& id) const {
     const auto found = m_DicCollectCards.find(id);
     if (found == m_DicCollectCards.end()) {
-        Engine::Fail(R"(the collection shows no card "{}")", id);
+        Engine::Fail("the collection shows no card {}", Engine::Quote(id));
     }
     return *found->second;
 }

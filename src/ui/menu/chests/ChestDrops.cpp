@@ -2,6 +2,7 @@
 
 #include "data/tables/ShopTables.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/tables/Row.h"
 #include "engine/text/Format.h"
@@ -48,7 +49,7 @@ int RollAmount(const Row& row, std::size_t band) {
     const std::optional<int> min = Engine::ParseInt(ends.front());
     const std::optional<int> max = Engine::ParseInt(ends.back());
     if (ends.size() != 2 || !min || !max) {
-        Engine::Fail(R"({}: expected "min-max", found "{}")", row.Place("AboutAmount"), range);
+        Engine::Fail(R"({}: expected "min-max", found {})", row.Place("AboutAmount"), Engine::Quote(range));
     }
     // Shifted down by one, so that the upper end is included and cannot overflow.
     return Random::Get().Range(*min - 1, *max) + 1;

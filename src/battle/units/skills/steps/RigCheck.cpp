@@ -1,6 +1,7 @@
 #include "battle/units/skills/steps/RigCheck.h"
 
 #include "battle/units/actors/Actor.h"
+#include "engine/core/Quote.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace {
 void CheckEvent(const Engine::RigAnimation& animation, std::string_view event) {
     const auto isMeant = [event](const Engine::RigAnimation::Cue& cue) { return cue.event->name == event; };
     if (!event.empty() && std::ranges::none_of(animation.cues, isMeant)) {
-        Engine::Fail(R"(the animation "{}" has no event "{}")", animation.name, event);
+        Engine::Fail("the animation {} has no event {}", Engine::Quote(animation.name), Engine::Quote(event));
     }
 }
 
@@ -23,7 +24,7 @@ void CheckRig(const Actor& actor, std::string_view animation, std::string_view e
     // The actor of a template has not looked for its parts.
     const Engine::RigAnimation* found = actor.RequireComponent<Core::IAnimation>().FindAnimation(animation);
     if (!found) {
-        Engine::Fail(R"(the rig of {} has no animation "{}")", actor.GetObject().Path(), animation);
+        Engine::Fail("the rig of {} has no animation {}", actor.GetObject().Path(), Engine::Quote(animation));
     }
     CheckEvent(*found, event);
 }
