@@ -163,6 +163,31 @@ TEST_F(Timberhold, RefusalAtStart_IsAlsoShownInAMessageBoxWhereThereIsADisplay) 
     }
 }
 
+TEST_F(Timberhold, SignalWhileTheBoxIsUp_EndsTheGameAndTheBoxAtOnce) {
+    // Under job control, a game in the background takes SIGINT. It writes into a pipe, whose reader must see its end
+    // and passes on what the game wrote, without the shell's notes on how the game ended.
+    const std::string reader =
+        "set -m\nexec 3>&2 2>/dev/null\nrm -f output && mkfifo output\ncat output >&3 & reader=$!";
+    const std::pair<std::string, int> signals[] = {{"INT", 130}, {"TERM", 143}, {"HUP", 129}, {"KILL", 137}};
+    for (const auto& refusal : RefusalsAtStart()) {
+        for (const auto& [signal, status] : signals) {
+            const Result result = RunWithBox(refusal.game + " >output 2>&1", "kill -" + signal + R"( $game
+                ends_within 2 running || echo "the game runs on"
+                kill -KILL $game 2>/dev/null
+                wait $game; status=$?
+                ends_within 2 box >/dev/null || echo "the box stays on screen"
+                ends_within 2 remaining || echo "processes of the game remain"
+                ends_within 2 reading || echo "the output does not end"
+                pids | xargs -r kill -KILL
+                exit $status)",
+                                             reader);
+            EXPECT_EQ(result.status, status) << refusal.game << ", SIG" << signal;
+            EXPECT_THAT(result.output, IsEmpty()) << refusal.game << ", SIG" << signal;
+            EXPECT_THAT(result.errors, ElementsAre(HasSubstr(refusal.line))) << refusal.game << ", SIG" << signal;
+        }
+    }
+}
+
 TEST_F(Timberhold, SecondGameOnOneDataFolder_IsRefusedInOneLine) {
     // The first game holds the folder from its first answer until its input ends.
     ExpectRefusal(R"(mkfifo answers
