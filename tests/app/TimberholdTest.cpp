@@ -2,7 +2,80 @@
 
 using namespace testing;
 
-using Timberhold = Shell;
+namespace {
+
+/// What the scripts that wait for the game's message box may use. A line on standard output says what went wrong;
+/// every wait is bounded, so that a game that never ends fails the test rather than hangs it.
+constexpr char BoxWords[] = R"(
+    # Whether the command fails within $1 seconds.
+    ends_within() {
+        local _
+        for _ in $(seq $(($1 * 20))); do
+            "${@:2}" || return 0
+            sleep 0.05
+        done
+        return 1
+    }
+    running() { kill -0 $game 2>/dev/null; }
+    reading() { kill -0 $reader 2>/dev/null; }
+    # The game and all that it started, by the mark in their environment.
+    pids() { grep -lsxz "MARK=$$" /proc/[0-9]*/environ | tr -dc '0-9\n'; }
+    remaining() { [[ -n $(pids) ]]; }
+    # The box names itself in UTF-8 only, which xdotool cannot search for.
+    box() {
+        local window
+        for window in $(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Timberhold": .*/\1/p'); do
+            if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
+                echo "$window"
+                return
+            fi
+        done
+        return 1
+    }
+    await_box() {
+        local _
+        for _ in $(seq 300); do
+            box=$(box) && return
+            if ! running; then
+                echo "the game ended without a box"
+                exit 3
+            fi
+            sleep 0.1
+        done
+        echo "no box came in 30 s"
+        kill -KILL $game
+        exit 3
+    }
+)";
+
+} // namespace
+
+class Timberhold : public Shell {
+protected:
+    struct Refusal {
+        std::string game;
+        std::string line;
+    };
+
+    /// Readies both kinds of refusal at start: before the window opens, and in the game's first frames, when the save
+    /// cannot be read.
+    std::vector<Refusal> RefusalsAtStart() const {
+        Write("file", "");
+        Run(R"(mkdir bin && cp "$BUILD/bin/timberhold" bin/ && cp -rL "$BUILD/content" . && ln -s "$BUILD/atlases" .
+               sed -i 's/"SaltKey"/"Pepper"/g' content/tables/General.json)");
+        return {
+            {"timberhold --home file", R"(cannot write to the data folder "file")"},
+            {"bin/timberhold --size 270x480", R"(has no row "SaltKey")"},
+        };
+    }
+
+    /// Runs on a display of its own: `before`, then `game` in the background as $game, then, once its message box is
+    /// up as $box, `then`, with the box's words.
+    Result RunWithBox(const std::string& game, const std::string& then, const std::string& before = {}) const {
+        Write("script", BoxWords + before + "\nMARK=$$ " + game + " & game=$!\nawait_box\n" + then);
+        return Run(R"("$SOURCE/tests/support/with-display" bash script)");
+    }
+};
 
 TEST_F(Timberhold, HelpAndVersion_NeedNoDisplay) {
     const Result help = Run("timberhold --help");
@@ -82,34 +155,43 @@ TEST_F(Timberhold, UnwritableDataFolder_IsRefusedInOneLine) {
 }
 
 TEST_F(Timberhold, RefusalAtStart_IsAlsoShownInAMessageBoxWhereThereIsADisplay) {
-    Write("file", "");
-    Run(R"(mkdir bin && cp "$BUILD/bin/timberhold" bin/ && cp -rL "$BUILD/content" . && ln -s "$BUILD/atlases" .
-           sed -i 's/"SaltKey"/"Pepper"/g' content/tables/General.json)");
-    // Before the window opens, and in the game's first frames, when the save cannot be read.
-    const std::pair<std::string, std::string> cases[] = {
-        {"timberhold --home file", R"(cannot write to the data folder "file")"},
-        {"bin/timberhold --size 270x480", R"(has no row "SaltKey")"},
-    };
-    for (const auto& [game, refusal] : cases) {
-        // The box names itself in UTF-8 only, which xdotool cannot search for.
-        const Result result = Run(R"("$SOURCE/tests/support/with-display" bash -c '
-            )" + game + R"( & game=$!
-            box=
-            for _ in $(seq 300); do
-                for window in $(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Timberhold\": .*/\1/p"); do
-                    xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q DIALOG && box=$window
-                done
-                [[ -n $box ]] && break
-                sleep 0.1
-            done
-            if [[ -z $box ]]; then
-                kill $game
-                exit 3
+    for (const auto& [game, refusal] : RefusalsAtStart()) {
+        // As a player's key press, which a box drawn by GTK takes too, rather than one sent to the window.
+        const Result result = RunWithBox(game, R"(
+            xdotool windowfocus --sync "$box" key Return 2>/dev/null
+            if ! ends_within 10 running; then
+                echo "Return leaves the box on screen"
+                pids | xargs -r kill -KILL
             fi
-            xdotool key --window "$box" Return 2>/dev/null
-            wait $game')");
+            wait $game)");
         EXPECT_EQ(result.status, EXIT_FAILURE) << game;
+        EXPECT_THAT(result.output, IsEmpty()) << game;
         EXPECT_THAT(result.errors, ElementsAre(HasSubstr(refusal))) << game;
+    }
+}
+
+TEST_F(Timberhold, SignalWhileTheBoxIsUp_EndsTheGameAndTheBoxAtOnce) {
+    // Under job control, a game in the background takes SIGINT. It writes into a pipe, whose reader must see its end
+    // and passes on what the game wrote, without the shell's notes on how the game ended.
+    const std::string reader =
+        "set -m\nexec 3>&2 2>/dev/null\nrm -f output && mkfifo output\ncat output >&3 & reader=$!";
+    const std::pair<std::string, int> signals[] = {{"INT", 130}, {"TERM", 143}, {"HUP", 129}, {"KILL", 137}};
+    for (const auto& refusal : RefusalsAtStart()) {
+        for (const auto& [signal, status] : signals) {
+            const Result result = RunWithBox(refusal.game + " >output 2>&1", "kill -" + signal + R"( $game
+                ends_within 2 running || echo "the game runs on"
+                kill -KILL $game 2>/dev/null
+                wait $game; status=$?
+                ends_within 2 box >/dev/null || echo "the box stays on screen"
+                ends_within 2 remaining || echo "processes of the game remain"
+                ends_within 2 reading || echo "the output does not end"
+                pids | xargs -r kill -KILL
+                exit $status)",
+                                             reader);
+            EXPECT_EQ(result.status, status) << refusal.game << ", SIG" << signal;
+            EXPECT_THAT(result.output, IsEmpty()) << refusal.game << ", SIG" << signal;
+            EXPECT_THAT(result.errors, ElementsAre(HasSubstr(refusal.line))) << refusal.game << ", SIG" << signal;
+        }
     }
 }
 

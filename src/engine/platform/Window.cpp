@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/DialogProcess.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
@@ -140,7 +141,9 @@ bool ShowErrorBox(const std::string& title, const std::string& text) {
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         return false;
     }
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+    // Shown in place, SDL's box outlives a game that is stopped, or keeps it from stopping, and holds its files.
+    return RunDialogProcess(
+        [&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0; });
 }
 
 } // namespace Engine

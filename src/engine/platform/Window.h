@@ -48,7 +48,8 @@ private:
 };
 
 /// Shows `text` in the system's message box and waits until the player closes it, for a failure that would otherwise
-/// reach only a terminal. False, at once, where there is no display to show it on.
+/// reach only a terminal. False, at once, where there is no display to show it on. Nothing of the box outlives the
+/// game, and SIGINT, SIGTERM or SIGHUP while it is up end both at once (see `RunDialogProcess`).
 bool ShowErrorBox(const std::string& title, const std::string& text);
 
 } // namespace Engine

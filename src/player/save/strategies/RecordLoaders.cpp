@@ -4,7 +4,6 @@
 #include "data/entities/RewardEntities.h"
 #include "data/settings/ConfigKey.h"
 #include "engine/core/Quote.h"
-#include "engine/text/Format.h"
 #include "player/records/TimeStamp.h"
 #include "player/save/SaveDefaults.h"
 
