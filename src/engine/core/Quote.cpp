@@ -44,10 +44,10 @@ std::pair<std::size_t, char32_t> Decode(std::string_view text) {
 }
 
 /// Line and paragraph separators end a line in some viewers, and the bidirectional embeddings, overrides and isolates
-/// show the text after them in another order than it is written.
+/// show the text after them in another order than it is written; the direction marks move the text beside them.
 bool IsLayoutControl(char32_t point) {
     return point == 0x2028 || point == 0x2029 || (point >= 0x202a && point <= 0x202e) ||
-           (point >= 0x2066 && point <= 0x2069);
+           (point >= 0x2066 && point <= 0x2069) || point == 0x200e || point == 0x200f || point == 0x061c;
 }
 
 /// The escape that shows a character, or nothing for a character that is shown as it is.

@@ -25,6 +25,7 @@ TEST(Quote, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
         {"\x7f", R"("\x7f")"},
         {"\u0085 \u009b", R"("\u0085 \u009b")"},
         {"\u2028 \u2029 \u202e \u2066", R"("\u2028 \u2029 \u202e \u2066")"},
+        {"\u200e \u200f \u061c", R"("\u200e \u200f \u061c")"},
         {R"(say "hi" \)", R"("say \"hi\" \\")"},
         // Bytes that are not UTF-8: stray, overlong, a surrogate, past U+10FFFF, and a sequence cut short.
         {"\xff \x80 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80", R"("\xff \x80 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80")"},
