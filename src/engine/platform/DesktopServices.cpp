@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/services/LinkOpener.h"
 
@@ -28,7 +29,7 @@ class DesktopLinkOpener final : public LinkOpener {
 public:
     void Open(std::string_view address) override {
         if (SDL_OpenURL(std::string(address).c_str()) != 0) {
-            Log::Warning("cannot open {}: {}", address, SDL_GetError());
+            Log::Warning("cannot open {}: {}", Quote(address), SDL_GetError());
         }
     }
 };
