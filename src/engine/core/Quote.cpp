@@ -1,47 +1,11 @@
 #include "engine/core/Quote.h"
 
-#include <fmt/format.h>
+#include "engine/text/Utf8.h"
 
-#include <algorithm>
-#include <utility>
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
-
-/// The length of the UTF-8 sequence at the start of `text` and the code point that it holds, or a length of 0 where
-/// the bytes are no such sequence: a stray continuation, a sequence cut short, an overlong form or a surrogate.
-std::pair<std::size_t, char32_t> Decode(std::string_view text) {
-    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return {1, lead};
-    }
-    std::size_t length = 0;
-    char32_t point = 0;
-    char32_t least = 0;
-    if ((lead & 0xe0) == 0xc0) {
-        length = 2, point = lead & 0x1f, least = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3, point = lead & 0x0f, least = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4, point = lead & 0x07, least = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (text.size() < length) {
-        return {0, 0};
-    }
-    for (std::size_t index = 1; index < length; ++index) {
-        if ((byte(index) & 0xc0) != 0x80) {
-            return {0, 0};
-        }
-        point = point << 6 | (byte(index) & 0x3f);
-    }
-    if (point < least || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
-        return {0, 0};
-    }
-    return {length, point};
-}
 
 /// Line and paragraph separators end a line in some viewers, and the bidirectional embeddings, overrides and isolates
 /// show the text after them in another order than it is written; the direction marks move the text beside them.
@@ -75,17 +39,21 @@ std::string Shown(std::string_view text, std::size_t longest, bool isQuoted) {
     std::string shown;
     std::size_t width = 0;
     while (!text.empty()) {
-        const auto [length, point] = Decode(text);
-        std::string piece = length == 0 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()))
-                                        : EscapeOf(point, isQuoted);
+        std::string_view rest = text;
+        const char32_t point = TakeCharacter(rest);
+        const std::string_view character = text.substr(0, text.size() - rest.size());
+        // A broken sequence costs one byte, where the replacement character itself takes three.
+        const bool isBroken = point == ReplacementCharacter && character.size() == 1;
+        std::string piece = isBroken ? fmt::format("\\x{:02x}", static_cast<unsigned char>(character.front()))
+                                     : EscapeOf(point, isQuoted);
         const std::size_t pieceWidth = piece.empty() ? 1 : piece.size();
         if (longest - width < pieceWidth) {
             shown += "…";
             break;
         }
-        shown += piece.empty() ? text.substr(0, length) : piece;
+        shown += piece.empty() ? character : piece;
         width += pieceWidth;
-        text.remove_prefix(std::max<std::size_t>(length, 1));
+        text = rest;
     }
     return shown;
 }

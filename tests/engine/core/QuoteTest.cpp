@@ -30,6 +30,8 @@ TEST(Quote, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
         // Bytes that are not UTF-8: stray, overlong, a surrogate, past U+10FFFF, and a sequence cut short.
         {"\xff \x80 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80", R"("\xff \x80 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80")"},
         {"ab\xc3", R"("ab\xc3")"},
+        // The replacement character itself is text like any other.
+        {"\ufffd", "\"\ufffd\""},
         {"\xe2\x80 ok", R"("\xe2\x80 ok")"},
     };
     for (const auto& [text, quoted] : cases) {
